@@ -1,0 +1,25 @@
+// The game window: the application on the real clock, its store in the user's data folder.
+#include <SDL.h>
+
+#include <iostream>
+
+#include "app/franchise_app.h"
+#include "sdl/window.h"
+
+int main(int, char**) {
+  qx::store::Status status;
+  std::string path = qx::store::defaultStorePath();
+  auto store = qx::store::openSqliteStore(path, &status);
+  if (!store) {
+    std::cerr << "Basketball QX27 cannot open its saved games at " << path << ": "
+              << status.message << '\n';
+    return 1;
+  }
+  qx::display::setMissingChildPolicy(qx::display::MissingChildPolicy::Dummy);
+  qx::Services services;
+  services.store = std::move(store);
+  services.openLink = [](const std::string& link) { SDL_OpenURL(link.c_str()); };
+  qx::FranchiseApp app(std::move(services));
+  app.StartUp();
+  return qx::sdl::runWindow(app.stage, app.timerQueue);
+}

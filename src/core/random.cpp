@@ -1,0 +1,47 @@
+#include "core/random.h"
+
+#include <chrono>
+#include <random>
+
+namespace qx {
+namespace {
+std::uint64_t splitmix(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace
+
+Random::Random(std::uint64_t s) { seed(s); }
+
+void Random::seed(std::uint64_t s) {
+  for (auto& w : s_) w = splitmix(s);
+  scripted_.clear();
+}
+
+double Random::next() {
+  if (!scripted_.empty()) {
+    double r = scripted_.front();
+    scripted_.pop_front();
+    return r;
+  }
+  std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+  std::uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = rotl(s_[3], 45);
+  return static_cast<double>(result >> 11) * 0x1.0p-53;
+}
+
+std::uint64_t Random::systemSeed() {
+  std::random_device rd;
+  return (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
+         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace qx

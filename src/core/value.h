@@ -1,0 +1,129 @@
+// The game's dynamic cell: every record column, global slot and stored list element is one.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qx {
+
+class Value;
+using List = std::vector<Value>;
+
+// unset | number (64-bit real) | text | flag | list. Unset is not 0: it is NaN in arithmetic,
+// fails every ordering test and is stored and read back as unset. Copies are deep.
+class Value {
+ public:
+  enum class Kind : std::uint8_t { Unset, Number, Text, Flag, List };
+
+  Value() = default;
+  Value(double n) : kind_(Kind::Number), num_(n) {}
+  Value(int n) : kind_(Kind::Number), num_(n) {}
+  Value(long n) : kind_(Kind::Number), num_(static_cast<double>(n)) {}
+  Value(long long n) : kind_(Kind::Number), num_(static_cast<double>(n)) {}
+  Value(unsigned n) : kind_(Kind::Number), num_(n) {}
+  Value(unsigned long n) : kind_(Kind::Number), num_(static_cast<double>(n)) {}
+  Value(bool b) : kind_(Kind::Flag), flag_(b) {}
+  Value(const char* s) : kind_(Kind::Text), text_(std::make_unique<std::string>(s)) {}
+  Value(std::string_view s) : kind_(Kind::Text), text_(std::make_unique<std::string>(s)) {}
+  Value(std::string s) : kind_(Kind::Text), text_(std::make_unique<std::string>(std::move(s))) {}
+  Value(List l) : kind_(Kind::List), list_(std::make_unique<List>(std::move(l))) {}
+  Value(std::initializer_list<Value> l) : Value(List(l)) {}
+
+  Value(const Value& o);
+  Value(Value&& o) noexcept;  // leaves o unset
+  Value& operator=(const Value& o);
+  Value& operator=(Value&& o) noexcept;
+  ~Value() = default;
+
+  // A new empty list (distinct from an unset cell).
+  static Value emptyList() { return Value(List{}); }
+  // A list of n unset cells.
+  static Value listOf(std::size_t n) { return Value(List(n)); }
+
+  Kind kind() const { return kind_; }
+  bool isUnset() const { return kind_ == Kind::Unset; }
+  bool isNumber() const { return kind_ == Kind::Number; }
+  bool isText() const { return kind_ == Kind::Text; }
+  bool isFlag() const { return kind_ == Kind::Flag; }
+  bool isList() const { return kind_ == Kind::List; }
+
+  // The number the game would compute with: numbers as they are, flags 1 or 0, texts that
+  // read as a number their number; unset, lists and other texts are NaN.
+  double num() const;
+  // The number cut to a whole number (NaN and infinities give 0): for counters and ids.
+  long long whole() const;
+  // The text the game would show when concatenating this cell ("2014", "0.625", "true").
+  std::string text() const;
+  // Truthiness as the game tests flags: false, 0, NaN, unset and "" are false.
+  bool truthy() const;
+  // The stored text itself; empty for other kinds.
+  const std::string& str() const;
+
+  // List access. Reading past the end (or reading a non-list) gives unset; writing past the
+  // end grows the list with unset cells. Writing into an unset cell makes it a list.
+  std::size_t size() const { return kind_ == Kind::List ? list_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const Value& operator[](std::size_t i) const;
+  Value& operator[](std::size_t i);
+  // Read without growing, also through a non-const reference.
+  const Value& at(std::size_t i) const { return (*this)[i]; }
+  // Index from a cell that holds a number; unset for an invalid index.
+  const Value& at(const Value& i) const;
+  void push(Value v);
+  // Removes and returns the element at i (unset when out of range).
+  Value removeAt(std::size_t i);
+  void insertAt(std::size_t i, Value v);
+  void resize(std::size_t n);
+  void clear();
+  // The underlying elements; a non-list cell is turned into an empty list first.
+  List& items();
+  const List& items() const;
+
+  bool operator==(const Value&) const = delete;  // say which equality: looseEquals or sameAs
+
+ private:
+  Kind kind_ = Kind::Unset;
+  union {
+    double num_ = 0;
+    bool flag_;
+  };
+  std::unique_ptr<std::string> text_;
+  std::unique_ptr<List> list_;
+};
+
+// Loose equality as the game compares: 5 == "5", true == 1, unset only equals unset,
+// NaN equals nothing, lists compare element by element.
+bool looseEquals(const Value& a, const Value& b);
+// Strict identity of kind and content (what the store must give back), NaN equal to NaN.
+bool sameAs(const Value& a, const Value& b);
+
+inline double num(const Value& v) { return v.num(); }
+inline std::string text(const Value& v) { return v.text(); }
+inline bool isUnset(const Value& v) { return v.isUnset(); }
+inline const List& list(const Value& v) { return v.items(); }
+
+// A deep copy that shares no list with the value copied.
+inline Value clone(const Value& v) { return v; }
+
+// The first position whose element loosely equals value; std::nullopt when absent, so an
+// absent value can never be used as an index.
+std::optional<std::size_t> findIndexInArray(const Value& value, const Value& list);
+
+// Whole or shortest form of a number as the game concatenates it ("2014", "0.625", "NaN").
+std::string numberText(double n);
+// Fixed decimals of the exact binary value, exact ties rounded away from zero ("12.25" -> 12.3).
+std::string fixed(double n, int decimals);
+// Rounded to the nearest whole number, halves up: floor(x + 0.5).
+inline double roundHalfUp(double x);
+// Cut to hundredths: floor(100x) / 100.
+double cutToHundredths(double x);
+
+}  // namespace qx
+
+#include <cmath>
+inline double qx::roundHalfUp(double x) { return std::floor(x + 0.5); }

@@ -1,0 +1,58 @@
+// The automatic depth chart of a club: its roster ranked by value, a starter for each position,
+// the bench in value order, and the planned minutes of every rostered player.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/franchise_app.h"
+#include "match/engine/rotation.h"
+#include "model/player_record.h"
+
+namespace qx::match {
+
+namespace {
+
+// A roster entry names a record of players: a whole number within the list.
+bool namesPlayer(const Value& id, const Value& players) {
+  if (!id.isNumber()) return false;
+  const double n = id.num();
+  return n >= 0 && n < static_cast<double>(players.size()) && n == std::floor(n);
+}
+
+}  // namespace
+
+void Match::AutoReorderRostersPlaya(int team) {
+  if (team < 0 || team >= static_cast<int>(app.Roster.size())) return;
+  const Value& roster = app.Roster[team];
+  const int n = static_cast<int>(roster.size());
+  // Too short a roster (the empty marker included) or an entry that names no player is not
+  // reordered: the chart would otherwise write into records that do not exist.
+  if (n < DepthChartMinPlayers) return;
+  for (const Value& id : roster.items())
+    if (!namesPlayer(id, app.players)) return;
+
+  std::vector<double> values;
+  for (const Value& id : roster.items())
+    values.push_back(app.players[id.whole()][model::PlayerValue].num());
+  const std::vector<int> ranked = RankByValue(values);
+
+  std::vector<std::string> positions;
+  for (int at : ranked) {
+    Value& player = app.players[roster[at].whole()];
+    player[model::PlayerSortPlaced] = true;
+    positions.push_back(player[model::PlayerPosition].text());
+  }
+  // The bench has room for the whole roster, so nobody is left out.
+  const std::vector<int> slots = PickPositions(positions, n);
+
+  for (int rank = 0; rank < n; ++rank) {
+    if (auto minutes = PlannedMinutes(rank, n))
+      app.players[roster[ranked[rank]].whole()][model::PlayerMins] = *minutes;
+  }
+
+  Value chart = Value::emptyList();
+  for (int slot : slots) chart.push(roster[ranked[slot]]);
+  app.Roster[team] = std::move(chart);
+}
+
+}  // namespace qx::match

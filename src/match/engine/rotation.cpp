@@ -1,0 +1,106 @@
+#include "match/engine/rotation.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace qx::match {
+
+namespace {
+
+enum Place { C, PF, SF, SG, PG };
+
+// The three players whose positions a player looks ahead at: the next three, until the last
+// five of the list, who keep looking at the three the sixth-last looked at.
+std::array<std::string_view, 3> lookAhead(const std::vector<std::string>& positions, int v) {
+  const int n = static_cast<int>(positions.size());
+  const int first = v < n - 5 ? v + 1 : n - 5;
+  std::array<std::string_view, 3> ahead{};
+  for (int k = 0; k < 3; ++k) {
+    const int at = first + k;
+    if (at >= 0 && at < n) ahead[k] = positions[at];
+  }
+  return ahead;
+}
+
+bool noneOf(const std::array<std::string_view, 3>& ahead, int count, std::string_view position) {
+  for (int k = 0; k < count; ++k)
+    if (ahead[k] == position) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<int> RankByValue(const std::vector<double>& values) {
+  std::vector<int> ranked;
+  std::vector<bool> taken(values.size(), false);
+  for (int threshold = 100; threshold >= 0; --threshold) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (taken[i]) continue;
+      // NaN fails every test, so an unvalued player is taken with the lowest ones.
+      const bool reaches = values[i] >= threshold || (threshold == 0 && !(values[i] >= 0));
+      if (!reaches) continue;
+      taken[i] = true;
+      ranked.push_back(static_cast<int>(i));
+    }
+  }
+  return ranked;
+}
+
+std::vector<int> PickPositions(const std::vector<std::string>& positions, int benchPlaces) {
+  std::array<int, StarterPlaces> starter;
+  starter.fill(-1);
+  std::vector<int> bench;
+  auto empty = [&](Place place) { return starter[place] < 0; };
+  auto filled = [&](Place place) { return starter[place] >= 0; };
+
+  for (int v = 0; v < static_cast<int>(positions.size()); ++v) {
+    const std::string_view p = positions[v];
+    const auto n = lookAhead(positions, v);
+    if (empty(C) && (p == "C" || (p == "PF" && filled(PF) && noneOf(n, 3, "C")))) {
+      starter[C] = v;
+    } else if (empty(PF) && (p == "PF" || (p == "C" && filled(C) && noneOf(n, 3, "PF")))) {
+      starter[PF] = v;
+    } else if (empty(SF) && (p == "SF" || (p == "SG" && filled(SG) && noneOf(n, 2, "SF")) ||
+                             (p == "PF" && filled(PF) && noneOf(n, 2, "SF")))) {
+      starter[SF] = v;
+    } else if (empty(SG) && (p == "SG" || (p == "SF" && filled(SF) && noneOf(n, 2, "SG")) ||
+                             (p == "PG" && filled(PG) && noneOf(n, 2, "SG")))) {
+      starter[SG] = v;
+    } else if (empty(PG) && (p == "PG" || (p == "SG" && filled(SG) && noneOf(n, 3, "PG")))) {
+      starter[PG] = v;
+    } else if (static_cast<int>(bench.size()) < benchPlaces) {
+      bench.push_back(v);
+    }
+  }
+
+  // A place nobody took is filled from the end of the bench.
+  for (int& place : starter) {
+    if (place >= 0 || bench.empty()) continue;
+    place = bench.back();
+    bench.pop_back();
+  }
+
+  std::vector<int> slots;
+  for (int place : starter)
+    if (place >= 0) slots.push_back(place);
+  slots.insert(slots.end(), bench.begin(), bench.end());
+  return slots;
+}
+
+std::optional<int> PlannedMinutes(int rank, int rosterSize) {
+  static constexpr std::array<int, 10> TenOrMore = {37, 35, 32, 30, 26, 23, 19, 16, 14, 8};
+  static constexpr std::array<int, 9> Nine = {38, 36, 33, 31, 28, 24, 19, 17, 14};
+  static constexpr std::array<int, 8> Eight = {42, 37, 34, 32, 30, 24, 22, 19};
+  if (rank < 0) return std::nullopt;
+  if (rosterSize >= 10) {
+    if (rank < 10) return TenOrMore[rank];
+    if (rank < 15) return 0;
+    return std::nullopt;
+  }
+  if (rosterSize == 9 && rank < 9) return Nine[rank];
+  if (rosterSize == 8 && rank < 8) return Eight[rank];
+  return std::nullopt;
+}
+
+}  // namespace qx::match

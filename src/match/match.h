@@ -1,0 +1,24 @@
+// The match engine and match day.
+#pragma once
+
+namespace qx {
+class FranchiseApp;
+}
+
+namespace qx::match {
+
+class Match {
+ public:
+  explicit Match(FranchiseApp& app) : app(app) {}
+  void timerListen();
+  void QuarterTimerListen();
+  void timerListener();
+  void AutoReorderRostersPlaya(int team);
+  // The two-tap swap of the game-plan list, for the player PID.
+  void SwapThisPlayerSubs();
+
+ private:
+  FranchiseApp& app;
+};
+
+}  // namespace qx::match

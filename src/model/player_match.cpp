@@ -1,0 +1,128 @@
+#include "model/player_match.h"
+
+#include <array>
+#include <cmath>
+
+#include "model/game_variables.h"
+#include "model/player_record.h"
+
+namespace qx::model {
+namespace {
+
+Value& at(Value& player, int column) {
+  return player[static_cast<std::size_t>(column)];
+}
+double col(const Value& player, int column) {
+  return player[static_cast<std::size_t>(column)].num();
+}
+// A running counter read as a number; a cell that is not one counts as 0.
+double counter(const Value& player, int column) {
+  double v = col(player, column);
+  return std::isnan(v) ? 0 : v;
+}
+
+constexpr std::array<int, SingleGameStatisticCount - 2> kPlainStatistics = {
+    PlayerGameAST, PlayerGameSTL, PlayerGameBLK, PlayerGameTO,  PlayerGameFGM,
+    PlayerGameFGA, PlayerGameTPM, PlayerGameTPA, PlayerGameFTM, PlayerGameFTA};
+
+}  // namespace
+
+double BlockPoints(const Value& player, ColumnRange block) {
+  return 2 * col(player, block[StatFGM]) + col(player, block[StatTPM]) +
+         col(player, block[StatFTM]);
+}
+
+double GamePoints(const Value& player) {
+  return BlockPoints(player, PlayerGameBlock);
+}
+
+void BookGame(Value& player, bool playoffs) {
+  const ColumnRange target = playoffs ? PlayerPlayoffBlock : PlayerSeasonBlock;
+  for (int offset = StatSeconds; offset <= StatTO; ++offset)
+    at(player, target[offset]) = col(player, target[offset]) + col(player, PlayerGameBlock[offset]);
+  at(player, target[StatPTS]) = col(player, target[StatPTS]) + GamePoints(player);
+  if (col(player, PlayerGameSeconds) > 0)
+    at(player, target[StatGP]) = col(player, target[StatGP]) + 1;
+}
+
+void StreakAfterShot(Value& player, ShotKind kind, bool made) {
+  const bool inside = kind == ShotKind::Inside;
+  const int streakColumn = inside ? PlayerInsideStreak : PlayerOutsideStreak;
+  const int bonusColumn = inside ? PlayerInsideHotCold : PlayerOutsideHotCold;
+  double streak = counter(player, streakColumn);
+  double bonus = counter(player, bonusColumn);
+  if (made) {
+    streak = streak <= 0 ? 1 : streak + 1;
+    // A three gets hot one make sooner, and its top bonus jumps past 200 to 250.
+    const double warm = inside ? 3 : 2;
+    if (streak == warm && bonus < 0) bonus = 0;
+    if (streak >= warm + 1) bonus += 50;
+    if (bonus >= 200) bonus = inside ? 200 : 250;
+  } else {
+    streak = streak > 0 ? -1 : streak - 1;
+    if (streak == -3 && bonus > 0) bonus = 0;
+    if (streak <= -5) bonus -= 50;
+    if (bonus <= -200) bonus = -200;
+  }
+  at(player, streakColumn) = streak;
+  at(player, bonusColumn) = bonus;
+}
+
+void CarryStreaksIntoNextGame(Value& player) {
+  double inside = counter(player, PlayerInsideStreak);
+  if (!(inside >= 4 || inside <= -4)) at(player, PlayerInsideStreak) = 0;
+  double outside = counter(player, PlayerOutsideStreak);
+  if (!(outside >= 3 || outside <= -4)) at(player, PlayerOutsideStreak) = 0;
+}
+
+double GameScore(const Value& p) {
+  return 2 * col(p, PlayerGameFGM) + col(p, PlayerGameTPM) + col(p, PlayerGameFTM) +
+         col(p, PlayerGameOREB) + col(p, PlayerGameDREB) + 3 * col(p, PlayerGameBLK) +
+         4 * col(p, PlayerGameSTL) + 1.5 * col(p, PlayerGameAST);
+}
+
+double LastGameFormFor(const Value& p) {
+  double form = GameScore(p) > 50 ? 3 : 0;
+  // Without an attempt the ratio is NaN and both comparisons fail.
+  double ratio = col(p, PlayerGameFGM) / col(p, PlayerGameFGA);
+  double rate = col(p, PlayerStatlineInsideFGP);
+  if (ratio > rate)
+    form += 1;
+  else if (ratio < rate - 0.1)
+    form -= 1;
+  return form;
+}
+
+double SingleGameStatistic(const Value& p, int statistic) {
+  if (statistic == 0)
+    return col(p, PlayerGameTPM) + col(p, PlayerGameFTM) + 2 * col(p, PlayerGameFGM);
+  if (statistic == 1) return col(p, PlayerGameOREB) + col(p, PlayerGameDREB);
+  if (statistic < 0 || statistic >= SingleGameStatisticCount) return std::nan("");
+  return col(p, kPlainStatistics[static_cast<std::size_t>(statistic - 2)]);
+}
+
+double RecordBookValue(const Value& player, int recordSlot) {
+  return SingleGameStatistic(player, recordSlot - gv::FirstLeagueRecord);
+}
+
+void RaiseHighs(Value& player, bool playoffs) {
+  const ColumnRange highs = playoffs ? PlayerPlayoffHighs : PlayerHighs;
+  for (int i = 0; i < SingleGameStatisticCount; ++i) {
+    double value = SingleGameStatistic(player, i);
+    if (value > col(player, highs[i])) at(player, highs[i]) = value;
+  }
+}
+
+void AppendHistoryEntry(Value& cell, Value entry) {
+  if (!cell.isList()) cell = Value::emptyList();
+  cell.push(std::move(entry));
+}
+
+bool AddAwardYear(Value& player, int awardColumn, double seasonYear) {
+  Value& awards = at(player, awardColumn);
+  if (awards.isList() && findIndexInArray(Value(seasonYear), awards)) return false;
+  AppendHistoryEntry(awards, Value(seasonYear));
+  return true;
+}
+
+}  // namespace qx::model

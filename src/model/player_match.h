@@ -1,0 +1,53 @@
+// The rules of the statistic blocks and the match state of a player record: points from
+// makes, the booking of a game, the shooting streaks and their hot or cold bonuses, the form
+// mark of the last game, single-game highs and the history lists.
+#pragma once
+#include "core/value.h"
+#include "model/columns.h"
+
+namespace qx::model {
+
+// Points of a block: 2 x FGM + TPM + FTM (a made three counts in FGM and in TPM).
+double BlockPoints(const Value& player, ColumnRange block);
+// The points of the game block.
+double GamePoints(const Value& player);
+
+// Books the game block into the season block, or into the playoff block once the playoffs
+// have started: offsets 0-12 grow by the game's columns, PTS by the game's points, and GP by
+// 1 when the player was on court. A lineup player who never entered books zeros.
+void BookGame(Value& player, bool playoffs);
+
+// The two kinds of shot with their own streak and bonus.
+enum class ShotKind { Inside, Outside };
+// Moves the streak and the bonus after a make or a miss (a blocked shot calls nothing).
+void StreakAfterShot(Value& player, ShotKind kind, bool made);
+// Before a game a short streak starts again from 0; a long one (inside 4 or more, outside 3
+// or more, either -4 or less) carries over. The bonuses carry over.
+void CarryStreaksIntoNextGame(Value& player);
+
+// The game score of the form mark: 2 x FGM + TPM + FTM + OREB + DREB + 3 x BLK + 4 x STL +
+// 1.5 x AST of the game block.
+double GameScore(const Value& player);
+// The form mark of a lineup player: 3 for a game score above 50, else 0; then +1 when his
+// game FGM / FGA is above his InsideFGP, -1 when below InsideFGP - 0.1 (neither without a
+// field-goal attempt).
+double LastGameFormFor(const Value& player);
+
+// One of the twelve single-game statistics of the highs and of the record book, in their
+// shared order (points, rebounds, assists, steals, blocks, turnovers, FGM, FGA, TPM, TPA, FTM,
+// FTA), from the game block.
+double SingleGameStatistic(const Value& player, int statistic);
+inline constexpr int SingleGameStatisticCount = 12;
+// The game's value of a record-book slot (LeagueRecordPTS ... LeagueRecordFTA).
+double RecordBookValue(const Value& player, int recordSlot);
+// Raises every regular-season or playoff high the game strictly exceeds.
+void RaiseHighs(Value& player, bool playoffs);
+
+// Adds an entry to a history cell: an unset cell (or the 0 of a team history) becomes a list
+// holding the entry, a list gets it appended.
+void AppendHistoryEntry(Value& cell, Value entry);
+// Adds the season's year to an award list; a list holds each season once. Returns whether it
+// was added.
+bool AddAwardYear(Value& player, int awardColumn, double seasonYear);
+
+}  // namespace qx::model

@@ -1,0 +1,238 @@
+#include "model/player_ratings.h"
+
+#include <array>
+#include <cmath>
+
+#include "model/player_record.h"
+
+namespace qx::model {
+namespace {
+
+double col(const Value& player, int column) {
+  return player[static_cast<std::size_t>(column)].num();
+}
+void set(Value& player, int column, double v) {
+  player[static_cast<std::size_t>(column)] = v;
+}
+
+struct FormRating {
+  int column;
+  Rating rating;
+};
+constexpr std::array<FormRating, 17> kFormRatings = {{
+    {PlayerFormInsideShotAttempts, Rating::InsideAttempts},
+    {PlayerFormOutsideShotAttempts, Rating::LongRangeAttempts},
+    {PlayerFormInsideShotAccuracy, Rating::InsideAccuracy},
+    {PlayerFormOutsideShotAccuracy, Rating::OutsideAccuracy},
+    {PlayerFormOffensiveRebounding, Rating::OffRebounding},
+    {PlayerFormDefensiveRebounding, Rating::Rebounding},
+    {PlayerFormPassing, Rating::Passing},
+    {PlayerFormSteals, Rating::Steals},
+    {PlayerFormBlocks, Rating::Blocks},
+    {PlayerFormStamina, Rating::Stamina},
+    {PlayerFormDefence, Rating::Defence},
+    {PlayerFormFastBreak, Rating::FastBreak},
+    {PlayerFormFreeThrows, Rating::FreeThrows},
+    {PlayerFormBallSecurity, Rating::BallSecurity},
+    {PlayerFormFlashiness, Rating::Flashiness},
+    {PlayerFormPotential, Rating::Potential},
+    {PlayerFormDrawFouls, Rating::DrawFouls},
+}};
+
+struct Grade {
+  double above;
+  std::string_view grade;
+};
+constexpr std::array<Grade, 15> kGrades = {{{105, "A++"},
+                                            {100, "A+"},
+                                            {93, "A"},
+                                            {87, "A-"},
+                                            {80, "B+"},
+                                            {74, "B"},
+                                            {68, "B-"},
+                                            {58, "C+"},
+                                            {48, "C"},
+                                            {40, "C-"},
+                                            {33, "D+"},
+                                            {24, "D"},
+                                            {16, "D-"},
+                                            {12, "F+"},
+                                            {6, "F"}}};
+
+}  // namespace
+
+double RatingFrom(const Value& p, Rating rating) {
+  const double games = col(p, PlayerStatlineGames);
+  const double minutes = col(p, PlayerStatlineMinutes);
+  switch (rating) {
+    case Rating::ShootingTendency:
+      return (col(p, PlayerStatlineInsideFGA) + col(p, PlayerStatlineTPA)) / games / minutes * 140;
+    case Rating::InsideAttempts:
+      return col(p, PlayerStatlineInsideFGA) / games / minutes * 180;
+    case Rating::LongRangeAttempts:
+      return col(p, PlayerStatlineTPA) / games / minutes * 450;
+    case Rating::InsideAccuracy:
+      return col(p, PlayerStatlineInsideFGP) * 146;
+    case Rating::OutsideAccuracy:
+      return col(p, PlayerStatlineTPP) * 210;
+    case Rating::OffRebounding:
+      return col(p, PlayerStatlineOREB) / minutes * 600;
+    case Rating::Rebounding:
+      return col(p, PlayerStatlineDREB) / minutes * 250;
+    case Rating::Passing:
+      return col(p, PlayerStatlineAST) / minutes * 327;
+    case Rating::Steals:
+      return col(p, PlayerStatlineSTL) / minutes * 1125;
+    case Rating::Blocks:
+      return col(p, PlayerStatlineBLK) / minutes * 1125;
+    case Rating::Stamina:
+      return col(p, PlayerStaminaRating);
+    case Rating::Defence:
+      return col(p, PlayerDefence);
+    case Rating::FastBreak:
+      return col(p, PlayerFastBreak);
+    case Rating::FreeThrows:
+      return col(p, PlayerStatlineFTP) * 100;
+    case Rating::BallSecurity:
+      return col(p, PlayerStatlineAST) / col(p, PlayerStatlineTO) * 19;
+    case Rating::Flashiness:
+      return col(p, PlayerFlashiness);
+    case Rating::Potential:
+      return col(p, PlayerPotential);
+    case Rating::DrawFouls:
+      return col(p, PlayerStatlineFTA) / games / minutes * 360;
+  }
+  return std::nan("");
+}
+
+bool WriteRatingBack(Value& p, Rating rating, double r) {
+  const double games = col(p, PlayerStatlineGames);
+  const double minutes = col(p, PlayerStatlineMinutes);
+  int column = -1;
+  double v = std::nan("");
+  switch (rating) {
+    case Rating::ShootingTendency:
+      return false;
+    case Rating::InsideAttempts:
+      column = PlayerStatlineInsideFGA, v = r * games * minutes / 180;
+      break;
+    case Rating::LongRangeAttempts:
+      column = PlayerStatlineTPA, v = r * games * minutes / 450;
+      break;
+    case Rating::InsideAccuracy:
+      column = PlayerStatlineInsideFGP, v = r / 146;
+      break;
+    case Rating::OutsideAccuracy:
+      column = PlayerStatlineTPP, v = r / 210;
+      break;
+    case Rating::OffRebounding:
+      column = PlayerStatlineOREB, v = r * minutes / 600;
+      break;
+    case Rating::Rebounding:
+      column = PlayerStatlineDREB, v = r * minutes / 250;
+      break;
+    case Rating::Passing:
+      column = PlayerStatlineAST, v = r * minutes / 327;
+      break;
+    case Rating::Steals:
+      column = PlayerStatlineSTL, v = r * minutes / 1125;
+      break;
+    case Rating::Blocks:
+      column = PlayerStatlineBLK, v = r * minutes / 1125;
+      break;
+    case Rating::Stamina:
+      column = PlayerStaminaRating, v = r;
+      break;
+    case Rating::Defence:
+      column = PlayerDefence, v = r;
+      break;
+    case Rating::FastBreak:
+      column = PlayerFastBreak, v = r;
+      break;
+    case Rating::FreeThrows:
+      column = PlayerStatlineFTP, v = r / 100;
+      break;
+    case Rating::BallSecurity:
+      column = PlayerStatlineTO, v = col(p, PlayerStatlineAST) * 19 / r;
+      break;
+    case Rating::Flashiness:
+      column = PlayerFlashiness, v = r;
+      break;
+    case Rating::Potential:
+      column = PlayerPotential, v = r;
+      break;
+    case Rating::DrawFouls:
+      column = PlayerStatlineFTA, v = r * games * minutes / 360;
+      break;
+  }
+  // A turnover figure of infinity or a NaN statline would poison every later rating.
+  if (column < 0 || !std::isfinite(v)) return false;
+  set(p, column, v);
+  return true;
+}
+
+std::optional<Rating> RatingOfFormList(int formColumn) {
+  for (const FormRating& f : kFormRatings)
+    if (f.column == formColumn) return f.rating;
+  return std::nullopt;
+}
+
+std::optional<int> FormListOfRating(Rating rating) {
+  for (const FormRating& f : kFormRatings)
+    if (f.rating == rating) return f.column;
+  return std::nullopt;
+}
+
+double FormSeed(const Value& player, int formColumn) {
+  std::optional<Rating> r = RatingOfFormList(formColumn);
+  return r ? RatingFrom(player, *r) : std::nan("");
+}
+
+double SimpleBioPassing(const Value& player) {
+  return col(player, PlayerStatlineAST) * 9;
+}
+
+double ShownCapped(double rating) {
+  return rating > 100 ? 100 : rating;
+}
+
+double PlayerValueFor(const Value& p) {
+  const double games = col(p, PlayerStatlineGames);
+  const double fta = col(p, PlayerStatlineFTA), ftp = col(p, PlayerStatlineFTP);
+  const double fga = col(p, PlayerStatlineInsideFGA), fgp = col(p, PlayerStatlineInsideFGP);
+  const double tpa = col(p, PlayerStatlineTPA), tpp = col(p, PlayerStatlineTPP);
+  // A made three counts once here (TPA x TPP), unlike the rookie points per game.
+  const double points = (fta * ftp + 2 * fga * fgp + tpa * tpp) / games;
+  return 1.3 * (points + col(p, PlayerStatlineDREB) + col(p, PlayerStatlineOREB) +
+                1.5 * col(p, PlayerStatlineAST) + 4 * col(p, PlayerStatlineSTL) +
+                2 * col(p, PlayerStatlineBLK) + (30 - col(p, PlayerAge)) / 2 +
+                col(p, PlayerDefence) / 10 + col(p, PlayerFastBreak) / 15 +
+                col(p, PlayerStaminaRating) / 15 + col(p, PlayerFlashiness) / 25 -
+                2 * col(p, PlayerStatlineTO));
+}
+
+double PlayerSalaryWithoutMinimum(double value) {
+  return std::floor(value * value * 170 / 100000 * 100) / 100;
+}
+
+double PlayerSalaryFor(double value) {
+  double salary = PlayerSalaryWithoutMinimum(value);
+  return salary < MinimumSalary ? MinimumSalary : salary;
+}
+
+double ComputerOfferSalary(double value, Random& random) {
+  return PlayerSalaryWithoutMinimum(value) * (80 + random.R(40)) / 100;
+}
+
+double RookieSalaryForRank(int rank) {
+  double salary = 4.5 - rank / 5.26;
+  return salary < MinimumSalary ? MinimumSalary : salary;
+}
+
+std::string_view PotentialGrade(double potential) {
+  for (const Grade& g : kGrades)
+    if (potential > g.above) return g.grade;
+  return "F-";
+}
+
+}  // namespace qx::model

@@ -1,0 +1,73 @@
+// The computations every part of the game shares on a player record: the rating scales (a
+// statline column to the 0-100 rating shown to the user, and back), the value formula, the
+// salary formula and the potential grade.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "core/random.h"
+#include "core/value.h"
+
+namespace qx::model {
+
+// The ratings the screens show, named as their screen elements.
+enum class Rating {
+  ShootingTendency,
+  InsideAttempts,
+  LongRangeAttempts,
+  InsideAccuracy,
+  OutsideAccuracy,
+  OffRebounding,
+  Rebounding,
+  Passing,
+  Steals,
+  Blocks,
+  Stamina,
+  Defence,
+  FastBreak,
+  FreeThrows,
+  BallSecurity,
+  Flashiness,
+  Potential,
+  DrawFouls,
+};
+
+// The rating as every screen computes it from the record (not capped; NaN when a column it
+// needs is not a number).
+double RatingFrom(const Value& player, Rating rating);
+// Writes a rating back into the column it is computed from, by the inverse of its scale.
+// ShootingTendency has no inverse. Returns false, writing nothing, when there is no inverse or
+// the result is not a finite number.
+bool WriteRatingBack(Value& player, Rating rating, double r);
+
+// The rating a form list (columns 209-225) follows, and the form list of a rating.
+std::optional<Rating> RatingOfFormList(int formColumn);
+std::optional<int> FormListOfRating(Rating rating);
+// The seed of a form list: its rating computed from the statline.
+double FormSeed(const Value& player, int formColumn);
+
+// The trade page's short profile computes Passing as AST x 9, uncapped.
+double SimpleBioPassing(const Value& player);
+// What a capping screen shows of a rating or meter: above 100 as 100.
+double ShownCapped(double rating);
+
+// PlayerValue: 1.3 x (points term / Games + rebounds, assists, steals, blocks, age, the direct
+// ratings, minus turnovers), neither rounded nor clamped.
+double PlayerValueFor(const Value& player);
+
+// The salary formula: Value squared x 0.0017 cut to the cent, at least 0.28 millions.
+inline constexpr double MinimumSalary = 0.28;
+double PlayerSalaryFor(double value);
+// The same without the minimum (the computer teams' offers start from it).
+double PlayerSalaryWithoutMinimum(double value);
+// A computer team's offer salary: the formula without its minimum times (80 + R(40)) / 100.
+double ComputerOfferSalary(double value, Random& random);
+// The salary of the draft-class rookie of class rank k: 4.5 - k / 5.26, at least 0.28.
+double RookieSalaryForRank(int rank);
+
+// The letter grade of a scouted potential ("A++" above 105 down to "F-"); the profiles show
+// "Unknown" before the grade is scouted.
+std::string_view PotentialGrade(double potential);
+inline constexpr std::string_view PotentialUnknown = "Unknown";
+
+}  // namespace qx::model

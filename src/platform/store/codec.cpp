@@ -1,0 +1,157 @@
+// MessagePack form of a value: nil for unset, float64 for every number (so a number never comes
+// back as another kind), str, bool, array. Decoding builds values straight from the parser, so
+// a damaged key costs no intermediate tree and cannot ask for more memory than its own size.
+#include <msgpack.hpp>
+
+#include "platform/store/store.h"
+
+namespace qx::store {
+
+namespace {
+
+struct Appender {
+  std::string& out;
+  void write(const char* data, std::size_t size) { out.append(data, size); }
+};
+
+void pack(msgpack::packer<Appender>& pk, const Value& v) {
+  switch (v.kind()) {
+    case Value::Kind::Unset:
+      pk.pack_nil();
+      break;
+    case Value::Kind::Number:
+      pk.pack_double(v.num());
+      break;
+    case Value::Kind::Text: {
+      const std::string& s = v.str();
+      pk.pack_str(static_cast<std::uint32_t>(s.size()));
+      pk.pack_str_body(s.data(), static_cast<std::uint32_t>(s.size()));
+      break;
+    }
+    case Value::Kind::Flag:
+      if (v.truthy())
+        pk.pack_true();
+      else
+        pk.pack_false();
+      break;
+    case Value::Kind::List: {
+      const List& l = v.items();
+      pk.pack_array(static_cast<std::uint32_t>(l.size()));
+      for (const Value& e : l) pack(pk, e);
+      break;
+    }
+  }
+}
+
+// Builds the value as the parser walks the bytes. Returning false stops the parse.
+class Builder : public msgpack::null_visitor {
+ public:
+  explicit Builder(std::size_t size) : size_(size) {}
+
+  bool visit_nil() { return put(Value()); }
+  bool visit_boolean(bool b) { return put(Value(b)); }
+  bool visit_positive_integer(std::uint64_t n) { return put(Value(static_cast<double>(n))); }
+  bool visit_negative_integer(std::int64_t n) { return put(Value(static_cast<double>(n))); }
+  bool visit_float32(float n) { return put(Value(static_cast<double>(n))); }
+  bool visit_float64(double n) { return put(Value(n)); }
+  bool visit_str(const char* s, std::uint32_t size) { return put(Value(std::string(s, size))); }
+  bool visit_bin(const char*, std::uint32_t) { return fail("holds binary data"); }
+  bool visit_ext(const char*, std::uint32_t) { return fail("holds an extension type"); }
+  bool start_map(std::uint32_t) { return fail("holds a map"); }
+
+  bool start_array(std::uint32_t count) {
+    if (open_.size() >= kMaxDepth) return fail("nests lists too deep");
+    // Every element takes at least one byte: a larger count is a damaged length.
+    if (count > size_) return fail("has a list longer than its bytes");
+    open_.emplace_back(List());
+    open_.back().items().reserve(count);
+    return true;
+  }
+  bool end_array() {
+    Value done = std::move(open_.back());
+    open_.pop_back();
+    return put(std::move(done));
+  }
+
+  void parse_error(std::size_t, std::size_t at) {
+    if (error_.empty()) error_ = "is malformed at byte " + std::to_string(at);
+  }
+  void insufficient_bytes(std::size_t, std::size_t) {
+    if (error_.empty()) error_ = "is cut short";
+  }
+
+  Value root;
+  bool done = false;
+  const std::string& error() const { return error_; }
+
+ private:
+  bool put(Value v) {
+    if (open_.empty()) {
+      root = std::move(v);
+      done = true;
+    } else {
+      open_.back().items().push_back(std::move(v));
+    }
+    return true;
+  }
+  bool fail(const char* why) {
+    if (error_.empty()) error_ = why;
+    return false;
+  }
+
+  std::size_t size_;
+  std::vector<Value> open_;  // the lists being filled, outermost first
+  std::string error_;
+};
+
+bool setError(std::string* error, const std::string& message) {
+  if (error) *error = "stored value " + message;
+  return false;
+}
+
+}  // namespace
+
+std::string encode(const Value& v) {
+  std::string out;
+  Appender app{out};
+  msgpack::packer<Appender> pk(app);
+  pack(pk, v);
+  return out;
+}
+
+std::optional<Value> decode(const std::string& bytes, std::string* error) {
+  if (error) error->clear();
+  if (bytes.empty()) {
+    setError(error, "is empty");
+    return std::nullopt;
+  }
+  try {
+    Builder b(bytes.size());
+    std::size_t offset = 0;
+    bool ok = msgpack::parse(bytes.data(), bytes.size(), offset, b);
+    if (!ok || !b.done) {
+      setError(error, b.error().empty() ? "is malformed" : b.error());
+      return std::nullopt;
+    }
+    if (offset != bytes.size()) {
+      setError(error, "has extra bytes after its end");
+      return std::nullopt;
+    }
+    return std::move(b.root);
+  } catch (const std::exception& e) {
+    setError(error, std::string("is unreadable: ") + e.what());
+  } catch (...) {
+    setError(error, "is unreadable");
+  }
+  return std::nullopt;
+}
+
+bool depthWithin(const Value& v, std::size_t maxDepth) {
+  if (!v.isList()) return true;
+  if (maxDepth == 0) return false;
+  for (const Value& e : v.items())
+    if (!depthWithin(e, maxDepth - 1)) return false;
+  return true;
+}
+
+}  // namespace qx::store

@@ -1,0 +1,89 @@
+// The persistent key-value store: values of the value model under string keys. One save is one
+// transaction: set() stages writes, flush() commits them all or none.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/value.h"
+
+namespace qx::store {
+
+// The result of an operation that can fail; message says why.
+struct Status {
+  bool ok = true;
+  std::string message;
+  explicit operator bool() const { return ok; }
+  static Status success() { return {}; }
+  static Status failure(std::string m) { return {false, std::move(m)}; }
+};
+
+// Lists nest at most this deep in a stored value. The game's deepest value (team records with
+// pick lists) is a few levels; the cap keeps a damaged store from exhausting the stack.
+inline constexpr std::size_t kMaxDepth = 64;
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+  // Reads see staged writes of the open transaction.
+  virtual bool has(const std::string& key) = 0;
+  // The value under key; nullopt when absent (error set empty) or unreadable (error says why).
+  virtual std::optional<Value> get(const std::string& key, std::string* error = nullptr) = 0;
+  // Stages a write. A failure here (a value nested deeper than kMaxDepth, a refused write) is
+  // kept and reported by the next flush, which then commits nothing.
+  virtual void set(const std::string& key, const Value& value) = 0;
+  virtual void remove(const std::string& key) = 0;
+  // Commits every staged write as one transaction. On failure nothing of it is kept: the staged
+  // writes are dropped and the previous contents stay whole.
+  virtual Status flush() = 0;
+  // Drops every key, staged writes included (committed at once).
+  virtual Status clearAll() = 0;
+  virtual std::vector<std::string> keys() = 0;
+};
+
+// Held in memory: tests and headless runs. Values are kept encoded, so a round trip goes through
+// the same encoder as the file store. Copies share one contents (a program restarted on the same
+// store). failNextFlush makes the next flush fail and keeps the previous contents (a disk that
+// refused the write).
+class MemoryStore : public KeyValueStore {
+ public:
+  MemoryStore();
+  bool has(const std::string& key) override;
+  std::optional<Value> get(const std::string& key, std::string* error = nullptr) override;
+  void set(const std::string& key, const Value& value) override;
+  void remove(const std::string& key) override;
+  Status flush() override;
+  Status clearAll() override;
+  std::vector<std::string> keys() override;
+  bool failNextFlush = false;
+  // Raw encoded bytes, committed at once, to damage a key in tests.
+  void setRaw(const std::string& key, std::string bytes);
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_ = nullptr;
+  Impl& impl();
+};
+
+// A SQLite file: one table (key, value) with values encoded in MessagePack and a schema version.
+// Null with status saying why when the file cannot be opened, is not a store, or was written by
+// a newer version of the program.
+std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, Status* status = nullptr);
+
+// Encoding of values, shared by both stores (and exact: unset cells, lengths, texts that look
+// like numbers all come back as written; numbers are always 64-bit reals). encode() needs a
+// value nested at most kMaxDepth deep (see depthWithin).
+std::string encode(const Value& v);
+// Stored bytes are outside input: anything malformed, truncated, followed by extra bytes, of a
+// kind the value model does not have, or nested deeper than kMaxDepth gives nullopt.
+std::optional<Value> decode(const std::string& bytes, std::string* error = nullptr);
+// Whether v nests no deeper than maxDepth lists (a plain cell is depth 0).
+bool depthWithin(const Value& v, std::size_t maxDepth = kMaxDepth);
+
+// Where the program keeps its store: $XDG_DATA_HOME/qx27/QX27.sqlite or
+// ~/.local/share/qx27/QX27.sqlite; the folder is created (owner only) when missing.
+std::string defaultStorePath();
+
+}  // namespace qx::store

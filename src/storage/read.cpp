@@ -1,0 +1,58 @@
+#include "storage/read.h"
+
+#include "storage/keys.h"
+#include "storage/validate.h"
+
+namespace qx::storage {
+namespace {
+
+using store::Status;
+
+Status readKey(store::KeyValueStore& db, const std::string& key, Value& into) {
+  std::string why;
+  std::optional<Value> v = db.get(key, &why);
+  if (!v) return Status::failure(why.empty() ? key + " is missing" : why);
+  into = std::move(*v);
+  return Status::success();
+}
+
+}  // namespace
+
+store::Status readShared(store::KeyValueStore& db, model::League& into,
+                         std::map<std::string, Fingerprint, std::less<>>& fingerprints) {
+  fingerprints.clear();
+  for (const Field& f : SharedFields) {
+    const std::string key(f.name);
+    Value& field = into.*f.member;
+    if (f.member == &model::League::VornChampions && !db.has(key)) {
+      field = Value();
+      continue;
+    }
+    if (Status s = readKey(db, key, field); !s) return s;
+    fingerprints[key] = fingerprintOf(field);
+  }
+  // The last champion is no part of the league: a bad one is forgotten, the league stays.
+  if (!isChampion(into.VornChampions)) into.VornChampions = Value();
+  return checkShared(into);
+}
+
+SlotRead readSlot(store::KeyValueStore& db, int slot, model::League& into) {
+  SlotRead out;
+  if (!isSlot(slot) || !db.has(slotKey("GameVariables", slot))) return out;
+  out.used = true;
+  for (const Field& f : SlotFields)
+    if (Status s = readKey(db, slotKey(f.name, slot), into.*f.member); !s) {
+      out.status = s;
+      return out;
+    }
+  if (bracketStored(into.playoffsStarted))
+    for (const Field& f : BracketFields)
+      if (Status s = readKey(db, slotKey(f.name, slot), into.*f.member); !s) {
+        out.status = s;
+        return out;
+      }
+  out.status = checkSlot(into);
+  return out;
+}
+
+}  // namespace qx::storage

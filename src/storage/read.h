@@ -1,0 +1,31 @@
+// Reading the store into a staging league, checked, before anything reaches the live game.
+#pragma once
+#include <map>
+#include <string>
+
+#include "model/league.h"
+#include "platform/store/store.h"
+#include "storage/fingerprint.h"
+
+namespace qx::storage {
+
+// The ten shared keys read into `into`, with the fingerprint of each value as stored. Fails when
+// a key is missing or undecodable or the default league is unsound; VornChampions may be
+// missing (read as unset) and a malformed one is dropped to unset rather than failing the rest.
+store::Status readShared(store::KeyValueStore& db, model::League& into,
+                         std::map<std::string, Fingerprint, std::less<>>& fingerprints);
+
+// What a slot holds.
+struct SlotRead {
+  // Its GameVariables key is set.
+  bool used = false;
+  // Every key it needs is there, decodes and passes the checks; otherwise why not.
+  store::Status status;
+  bool readable() const { return used && status.ok; }
+};
+
+// Reads every key of a slot into `into` (the twelve, and the bracket outside "Nope") and checks
+// them.
+SlotRead readSlot(store::KeyValueStore& db, int slot, model::League& into);
+
+}  // namespace qx::storage

@@ -1,0 +1,25 @@
+// Checks of stored data before any of it reaches the live game: shapes, kinds and that every
+// stored number used as an index points inside the stored records.
+#pragma once
+#include "model/league.h"
+#include "platform/store/store.h"
+
+namespace qx::storage {
+
+// The records of one league (a save slot's live arrays or the default league): player, coach
+// and team rows are lists, Roster has its 31 lists, and every id points inside its records.
+store::Status checkLeague(const Value& players, const Value& coaches, const Value& teams,
+                          const Value& roster, const Value& freeAgents, const Value& unemployed);
+
+// The shared keys as read: FirstRunThrough true, the default league sound, the name tables
+// texts. VornChampions is not checked here (see loadData).
+store::Status checkShared(const model::League& read);
+
+// A slot's keys as read: its league, its vector, schedule, news, hype, draft class, playoff
+// state and, outside "Nope", the bracket.
+store::Status checkSlot(const model::League& read);
+
+// A champion that can stand in the shared key: unset or a team id.
+bool isChampion(const Value& v);
+
+}  // namespace qx::storage

@@ -1,0 +1,30 @@
+// The fixed tables of the game: the cities of North America and of the world.
+#pragma once
+#include "core/value.h"
+
+namespace qx::tables {
+
+// USCities rows: 0-289 the United States, 290-317 Canada, Mexico and the Caribbean.
+inline constexpr int USCityName = 0;
+inline constexpr int USCityState = 1;
+inline constexpr int USCityPopulation = 2;
+inline constexpr int USCityLatitude = 3;   // degrees north
+inline constexpr int USCityLongitude = 4;  // degrees west, positive
+inline constexpr int USCityRows = 318;
+inline constexpr int LastUSARow = 289;
+
+// WorldCities rows: 149 contiguous country blocks.
+inline constexpr int WorldCityId = 0;
+inline constexpr int WorldCityCountry = 1;
+inline constexpr int WorldCityName = 2;
+inline constexpr int WorldCityLatitude = 3;   // degrees north, negative south
+inline constexpr int WorldCityLongitude = 4;  // degrees east, negative west
+inline constexpr int WorldCityRows = 2884;
+inline constexpr int WorldUSAFirstRow = 2542;  // the block the international rookie draw skips
+inline constexpr int WorldUSALastRow = 2749;
+
+// Write every row again, by index, so calling them twice changes nothing.
+void LoadUSACities(Value& USCities);
+void LoadWorldCities(Value& WorldCities);
+
+}  // namespace qx::tables

@@ -1,0 +1,101 @@
+// The touch area over the main list and the finger on it: a touch begin arms the drag tick, a
+// touch end is a tap on a row or lets the list glide.
+#include "app/franchise_app.h"
+#include "platform/display/catalogue.h"
+
+namespace qx::ui {
+
+void Shell::setUpTouchArea(double x, double y, double width, double minY, double maxY) {
+  display::ElementPtr area = display::create("DragListen");
+  app.varDragListen = area;
+  area->alpha = 0;
+  // Above the rows drawn before it, so the touches over them reach the list.
+  app.stage.add(area);
+  area->x = x;
+  area->y = y;
+  area->width = width;
+  app.MinY = minY;
+  app.MaxY = maxY;
+  app.Spaceing = 60;
+  area->onTouchBegin = [this](const display::PointerEvent& e) { FncDragListen(e); };
+  area->onTouchEnd = [this](const display::PointerEvent& e) { FncDragListenEnd(e); };
+}
+
+void Shell::DisplayPlayerDragListen() {
+  setUpTouchArea(10, 90, 700, 90, 545);
+  app.q = 0;
+}
+
+void Shell::DisplayPlayerDragListenScout() { setUpTouchArea(10, 90, 700, 90, 485); }
+
+void Shell::DisplayStaffDragListen() { setUpTouchArea(10, 230, 700, 90, 545); }
+
+void Shell::DisplayPlayerCustomzieListen() { setUpTouchArea(10, 10, 700, 0, 545); }
+
+void Shell::stopListTimers() {
+  if (app.DragTimer) app.DragTimer->stop();
+  if (app.GlideTimer) app.GlideTimer->stop();
+}
+
+void Shell::FncDragListen(const display::PointerEvent& event) {
+  stopListTimers();
+  for (const display::ElementPtr& row : app.ArrayDisp1)
+    if (row) row->glow = false;
+  app.DragX1 = event.stageX;
+  app.DragY1 = event.stageY;
+  app.DragY2 = event.stageY;
+  app.DragVar = 0;
+  touchOnList_ = true;
+  if (app.DragTimer) app.DragTimer->start();
+  app.stage.markDirty();
+}
+
+void Shell::FncTouchPosition(double x, double y) {
+  app.DragX1 = x;
+  app.DragY1 = y;
+}
+
+int Shell::rowUnderFinger() const {
+  const double x = num(app.DragX1);
+  const double y = num(app.DragY1);
+  for (std::size_t k = 0; k < app.ArrayDisp1.size(); ++k) {
+    const display::Element* row = app.ArrayDisp1[k].get();
+    if (!row) continue;
+    // Strictly inside: a finger exactly on the edge between two rows chooses neither.
+    if (row->x < x && x < row->x + row->drawnWidth() && row->y < y && y < row->y + row->height)
+      return static_cast<int>(k);
+  }
+  return -1;
+}
+
+void Shell::FncDragListenEnd(const display::PointerEvent&) {
+  // A finger put down elsewhere and lifted over the list is no touch of the list.
+  if (!touchOnList_) return;
+  touchOnList_ = false;
+  if (app.DragTimer) app.DragTimer->stop();
+  // A tap: at most one tick with motion, and the list standing still at the end.
+  if (num(app.DragVar) <= 1 && num(app.q) == 0) {
+    if (int k = rowUnderFinger(); k >= 0) {
+      display::Element& row = *app.ArrayDisp1[static_cast<std::size_t>(k)];
+      row.glow = true;
+      row.look.glowColour = 0xFFFFFFFF;
+      app.stage.markDirty();
+      app.TappedRow = k;
+      updateSelection();
+      return;
+    }
+  }
+  if (app.GlideTimer) app.GlideTimer->start();
+}
+
+void Shell::FncTouchEndAnywhere(double, double) {
+  // The touch area's own touch end has run already when the finger was lifted over it; lifted
+  // anywhere else (or after the area was taken away) the drag tick would go on scrolling the
+  // list at the next touch. End the drag there, never as a tap.
+  if (!touchOnList_) return;
+  touchOnList_ = false;
+  if (app.DragTimer) app.DragTimer->stop();
+  if (app.GlideTimer) app.GlideTimer->start();
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/headless_game.h"
+
+using namespace qx;
+
+namespace {
+bool traced(const FranchiseApp& app, const std::string& line) {
+  return std::find(app.traceLog.begin(), app.traceLog.end(), line) != app.traceLog.end();
+}
+}  // namespace
+
+TEST(StartUp, EmptyStoreBuildsTheFactoryLeague) {
+  HeadlessGame game;
+  game.start();
+  FranchiseApp& app = game.app();
+  EXPECT_TRUE(app.FirstRunThrough.isFlag() && app.FirstRunThrough.truthy());
+  EXPECT_FALSE(traced(app, "Saved Data Found"));
+  EXPECT_TRUE(app.GameVariables.empty());
+  EXPECT_GT(app.stage.count(), 0u);  // the main menu is shown
+}
+
+TEST(StartUp, StoredDefaultLeagueIsTrusted) {
+  auto store = std::make_unique<store::MemoryStore>();
+  store->set("FirstRunThrough", true);
+  ASSERT_TRUE(store->flush());
+  HeadlessGame game(1, std::move(store));
+  game.start();
+  FranchiseApp& app = game.app();
+  EXPECT_TRUE(traced(app, "Saved Data Found"));
+  EXPECT_TRUE(app.GameVariables.empty());
+}
+
+TEST(StartUp, EveryTimerIsStoppedWithItsStartValues) {
+  HeadlessGame game;
+  game.start();
+  FranchiseApp& app = game.app();
+  for (timers::Timer* t :
+       {app.DragTimerTradeMine, app.GlideTimerTradeMine, app.DragTimerTradeThem,
+        app.GlideTimerTradeThem, app.ThisTimer, app.QuarterTimer, app.DraftTimer, app.DragTimer,
+        app.GlideTimer, app.myTimerLaunch, app.myTimer, app.StaffTimer}) {
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->running());
+  }
+  EXPECT_EQ(app.myTimer->delay(), 3500);
+  EXPECT_EQ(app.DraftTimer->repeatCount(), 1000);
+  EXPECT_EQ(app.gameSpeedMilliseconds, 3500);
+  EXPECT_EQ(app.LLSVar, 28);
+  EXPECT_EQ(app.FormStat, 209);
+  EXPECT_EQ(app.playoffsStarted.str(), "Nope");
+  EXPECT_EQ(app.q.num(), 0);
+  EXPECT_TRUE(app.u.isUnset());
+  EXPECT_TRUE(game.runUntilIdle());
+}
