@@ -78,8 +78,8 @@ Value& Value::operator=(Value&& o) noexcept {
   if (this != &o) {
     // o may live inside this value's own list: take it out before dropping ours.
     Kind k = o.kind_;
-    double n = o.num_;
-    bool f = o.flag_;
+    double n = k == Kind::Flag ? 0 : o.num_;
+    bool f = k == Kind::Flag && o.flag_;
     auto t = std::move(o.text_);
     auto l = std::move(o.list_);
     o.kind_ = Kind::Unset;
