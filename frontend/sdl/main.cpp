@@ -11,8 +11,8 @@ int main(int, char**) {
   std::string path = qx::store::defaultStorePath();
   auto store = qx::store::openSqliteStore(path, &status);
   if (!store) {
-    std::cerr << "Basketball QX27 cannot open its saved games at " << path << ": "
-              << status.message << '\n';
+    std::cerr << "Basketball QX27 cannot open its saved games at " << path << ": " << status.message
+              << '\n';
     return 1;
   }
   qx::display::setMissingChildPolicy(qx::display::MissingChildPolicy::Dummy);

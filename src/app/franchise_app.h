@@ -68,8 +68,16 @@ class FranchiseApp : public model::League,
   // Empties the store and builds the factory league again; whether the store was cleared and
   // the new shared keys reached the disk.
   store::Status FactoryReset();
+  // The tick of myTimerLaunch: sets up the new game and enters it, the hub for an existing
+  // team (saved into the active slot first), the first off-season stage for a founded one.
   void FncmyTimerLaunch();
+  // The founded team's nickname as typed, taken from the founding screen when Accept is
+  // pressed: the screen is gone by the time the launch runs.
+  std::string FoundingNickname;
+  // Builds the live league of the new game from the default league.
   void StartNewSeason();
+  // Writes TeamDivision of team record 30 from the position of city row u.
+  void FindCitysDivision();
   // Whether the last saveData reached the disk, and why not.
   store::Status saveData();
   // Reads the shared keys and the active slot's; a failure names why the slot was refused (the

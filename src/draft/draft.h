@@ -1,5 +1,8 @@
 // Draft and scouting: the draft class, prospects, scouting and the timed draft.
 #pragma once
+#include <string_view>
+
+#include "core/value.h"
 
 namespace qx {
 class FranchiseApp;
@@ -11,7 +14,13 @@ class Draft {
  public:
   explicit Draft(FranchiseApp& app) : app(app) {}
   void DraftTick();
+  // Replaces the draft class with 70 new rookies, class rank 0 the best.
   void CreateRookieList();
+  // Writes Rookies[rank] as a rookie born in the United States ("USA") or abroad ("INT").
+  void GererateNewRookies(int rank, std::string_view origin);
+  // Gives a rookie the last name of a veteran aged 34 to 49; with none in the league the
+  // rookie keeps the name he has.
+  void FindADad(Value& rookie);
   // The rookie page for Rookies record PID; during the draft it offers the pick.
   void ShowRookiesProfile();
   // The prospect page for Prospects record PID.

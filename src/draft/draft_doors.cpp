@@ -4,7 +4,6 @@
 namespace qx::draft {
 
 void Draft::DraftTick() {}
-void Draft::CreateRookieList() {}
 // The rookie and prospect pages and the world map do nothing until they are built.
 void Draft::ShowRookiesProfile() {}
 void Draft::ShowProspectsProfile() {}

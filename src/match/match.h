@@ -16,6 +16,8 @@ class Match {
   void AutoReorderRostersPlaya(int team);
   // The two-tap swap of the game-plan list, for the player PID.
   void SwapThisPlayerSubs();
+  // The game-plan page in its line-up view.
+  void ShowGamePlan();
 
  private:
   FranchiseApp& app;

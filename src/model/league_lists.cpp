@@ -1,6 +1,7 @@
 #include "model/league_lists.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qx::model {
 namespace {
@@ -55,7 +56,8 @@ void rosterAdd(Value& roster, int id) {
 
 bool rosterRemove(Value& roster, int id) {
   if (id < 0) return false;
-  const List& elements = roster.items();
+  // Read through the const view: looking a player up must not turn a cell into a list.
+  const List& elements = std::as_const(roster).items();
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (idOf(elements[i]) == id) {
       roster.removeAt(i);

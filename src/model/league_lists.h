@@ -22,6 +22,14 @@ inline constexpr ColumnRange RosterStarterSlots = {0, 4};  // C, PF, SF, SG, PG
 inline constexpr ColumnRange RosterBenchSlots = {5, 11};
 inline constexpr ColumnRange RosterIRSlots = {12, 14};
 inline constexpr int RosterMaxPlayers = 15;
+// The other bounds the writers keep: the computer rosters are cut to 13 at the end of every
+// off-season and filled while below 14; a trade may not shrink a computer roster below 10; play
+// needs 9 of the user's players and the automatic depth chart 8.
+inline constexpr int RosterComputerTrim = 13;
+inline constexpr int RosterComputerFillBelow = 14;
+inline constexpr int RosterTradeMinimum = 10;
+inline constexpr int RosterMinimumToPlay = 9;
+inline constexpr int RosterMinimumToReorder = 8;
 // A list holding only this (or a list of length 0) is empty.
 inline constexpr int RosterPlaceholder = -1;
 

@@ -15,7 +15,30 @@ class Office {
   void FncGlideTimerTradeMine();
   void FncDragTimerTradeThem();
   void FncGlideTimerTradeThem();
+  // Enters the off-season of the user's team at its first stage.
   void StartPreSeason();
+  // The yearly ageing: one year older and one contract year less for every player and coach.
+  void AgePlayersandContracts();
+  // Adds the off-season task bar, naming the stage, on top of the current screen.
+  void OffSeasonHeader();
+
+  // --- What the hub and its menus call -----------------------------------------------------
+  // Rebuilds the user's fan-hype rows and TeamHypePercent; every visit of the hub.
+  void UpdateHype();
+  // The chance of a computer team's trade proposal at a hub visit, while 70 % of the season or
+  // less has been played: a draw in [0, 100) below 400 / SeasonLength opens one.
+  void CheckCPUTrade();
+  // Draws a computer team's proposal and shows it, or returns to the hub when none is found.
+  void CPUTradeSetup();
+  // The roster screen: the user's players, the header and side menu of the stage, the touch
+  // area.
+  void ViewCurrentRosters();
+  void ViewFreeAgentList();
+  void ViewFinancials();
+  void ViewTeam();
+  // The off-season menu's trade button and its Next (the next off-season task).
+  void FncOffSeasonTrades();
+  void FncPreSeasonNext();
 
  private:
   FranchiseApp& app;

@@ -7,6 +7,7 @@
 #include "app/franchise_app.h"
 #include "model/coach_record.h"
 #include "model/player_record.h"
+#include "tables/tables.h"
 
 namespace qx::people {
 
@@ -14,8 +15,8 @@ namespace {
 
 // A generated coach draws from the first 481 first names and the first 842 last names: the last
 // eight last names never go to a coach.
-constexpr int CoachFirstNameDraws = 481;
-constexpr int CoachLastNameDraws = 842;
+constexpr int CoachFirstNameDraws = tables::FirstNameRows;
+constexpr int CoachLastNameDraws = tables::SharedLastNameRows;
 
 // An entry R(draws) of a name table; a table shorter than the draw range is drawn over its
 // own length, so no draw lands past its end.
@@ -25,7 +26,9 @@ Value drawName(const Value& table, int draws, Random& random) {
 }
 
 // 10 to 90, the range of every random ability.
-double randomAbility(Random& random) { return 10 + random.R(81); }
+double randomAbility(Random& random) {
+  return 10 + random.R(81);
+}
 
 // A figure taken from a player: above 100 becomes 100 and a negative one 1, while 0 stays 0.
 double clampFigure(double figure) {
@@ -83,8 +86,9 @@ void People::GenerateNewCoachFromPlayer(int player) {
   const double V = std::trunc(p[model::PlayerValue].num());
   const double F = std::trunc(100 * p[model::PlayerStatlineFTP].num());
   const double A = std::trunc(9 * p[model::PlayerStatlineAST].num());
-  const double B =
-      std::trunc(270 * p[model::PlayerStatlineDREB].num() / p[model::PlayerStatlineMinutes].num());
+  // A stored record without minutes would give no rebounding base at all; it counts as 0.
+  const double minutes = p[model::PlayerStatlineMinutes].num();
+  const double B = minutes > 0 ? std::trunc(270 * p[model::PlayerStatlineDREB].num() / minutes) : 0;
   const double D = std::trunc(p[model::PlayerDefence].num());
   const double morale = std::trunc(p[model::PlayerMorale].num());
 

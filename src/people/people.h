@@ -21,6 +21,8 @@ class People {
   void ShowPlayerProfile();
   // The coach page for Coaches record PID.
   void ShowCoachProfile();
+  // The staff screen: the user's head coach, assistant coach and scout.
+  void ViewCoaches();
 
  private:
   FranchiseApp& app;

@@ -4,10 +4,10 @@
 namespace qx::people {
 
 void People::StaffTimerListener() {}
-void People::SetAllPlayersFormStats() {}
-void People::setFormStats(int) {}
 // The player and coach pages open nothing until they are built.
 void People::ShowPlayerProfile() {}
 void People::ShowCoachProfile() {}
+// The staff screen opens nothing until it is built.
+void People::ViewCoaches() {}
 
 }  // namespace qx::people

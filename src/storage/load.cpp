@@ -6,6 +6,7 @@
 #include "model/game_variables.h"
 #include "storage/keys.h"
 #include "storage/read.h"
+#include "tables/tables.h"
 
 namespace qx {
 
@@ -15,39 +16,40 @@ store::Status FranchiseApp::loadData() {
   const int slot = activeSlot(GameVariables);
   store::KeyValueStore& db = QX27();
 
-  // 1. The city tables are built by code, never stored.
-  // TODO(tables): LoadUSACities(USCities); LoadWorldCities(WorldCities); once tables/ has them.
+  // The slot is read and checked first: an unreadable one is refused before anything changes.
+  model::League saved;
+  if (isSlot(slot)) {
+    SlotRead slotRead = readSlot(db, slot, saved);
+    if (!slotRead.readable()) {
+      std::string why = slotRead.used ? slotRead.status.message : "the slot is empty";
+      trace("Save slot " + std::to_string(slot) + " unreadable: " + why);
+      // No slot is active, so no later save writes the game in memory over this slot.
+      if (GameVariables.size() > gv::ActiveSaveSlot) GameVariables[gv::ActiveSaveSlot] = 0;
+      return store::Status::failure(why);
+    }
+  }
 
-  // 2. Read the shared keys and the slot's keys into a staging league and check them.
+  // 1. The city tables are built by code, never stored.
+  tables::LoadUSACities(USCities);
+  tables::LoadWorldCities(WorldCities);
+
+  // 2. The shared keys. Unusable ones (missing, undecodable, unsound) vouch for nothing: the
+  // factory league is built and stored again, and the slots stay as they are.
   model::League shared;
   std::map<std::string, Fingerprint, std::less<>> fingerprints;
-  store::Status sharedRead = readShared(db, shared, fingerprints);
-  model::League saved;
-  SlotRead slotRead = readSlot(db, slot, saved);
-
-  // Unusable shared keys: the factory league is built again and stored; the slots stay.
-  if (!sharedRead) {
+  if (store::Status sharedRead = readShared(db, shared, fingerprints); sharedRead) {
+    for (const Field& f : SharedFields) this->*f.member = std::move(shared.*f.member);
+    saveState.shared = std::move(fingerprints);
+    TeamInfo = clone(DefaultTeam);
+  } else {
     trace("Shared keys unusable (" + sharedRead.message + "): rebuilding the factory league");
     saveState.forget();
     LoadFactoryData();
   }
-
-  if (isSlot(slot) && !slotRead.readable()) {
-    std::string why = slotRead.used ? slotRead.status.message : "the slot is empty";
-    trace("Save slot " + std::to_string(slot) + " unreadable: " + why);
-    // No slot is active, so no later save writes the game in memory over this slot.
-    if (GameVariables.size() > gv::ActiveSaveSlot) GameVariables[gv::ActiveSaveSlot] = 0;
-    return store::Status::failure(why);
-  }
-
-  if (sharedRead) {
-    for (const Field& f : SharedFields) this->*f.member = std::move(shared.*f.member);
-    saveState.shared = std::move(fingerprints);
-    TeamInfo = clone(DefaultTeam);
-  }
   if (!isSlot(slot)) return store::Status::success();
 
-  // 3. The slot replaces the live game, in the order of its keys.
+  // 3. The slot replaces the live game, in the order of its keys; the bracket only when the
+  // slot was saved in the playoffs, otherwise the live bracket arrays stay.
   ClearAllGameData();
   Schedule = Value::emptyList();
   Roster = Value::emptyList();

@@ -34,14 +34,12 @@ store::Status FranchiseApp::saveData() {
     written.emplace_back(f.name, fp);
   }
 
-  // 2. The active slot: every list whole, unset positions included.
+  // 2. The active slot: every list whole, unset positions included (a bracket array may hold a
+  // winner behind an unset position 0). The store keeps its own encoded copy of each value, as
+  // complete as the deep copy clone makes (TeamInfo's rows hold nested lists), so nothing of the
+  // live game is shared with it.
   if (int slot = activeSlot(GameVariables); isSlot(slot)) {
-    for (const Field& f : SlotFields) {
-      if (f.member == &model::League::TeamInfo)
-        db.set(slotKey(f.name, slot), clone(TeamInfo));
-      else
-        db.set(slotKey(f.name, slot), this->*f.member);
-    }
+    for (const Field& f : SlotFields) db.set(slotKey(f.name, slot), this->*f.member);
     if (bracketStored(playoffsStarted))
       for (const Field& f : BracketFields) db.set(slotKey(f.name, slot), this->*f.member);
   }

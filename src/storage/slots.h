@@ -28,7 +28,11 @@ struct SlotCard {
   std::string problem;
 };
 
-// Reads what slot 1, 2 or 3 of the store holds for its card. Reads the store only.
+// Reads what slot 1, 2 or 3 of the store holds for its card: the stored UserTeamIndex and
+// SeasonYear (GameVariables elements 0 and 8) and that team's TeamCity, TeamNickname, TeamWins
+// and TeamLosses from the stored TeamInfo. Every other key of the slot is read and checked too,
+// so a card never offers a game that would refuse to load. Reads the store only; any other slot
+// number gives an empty card.
 SlotCard ReadSlotCard(FranchiseApp& app, int slot);
 
 // The header's Save button after a save that did not reach the disk ("Save OK" otherwise).

@@ -27,4 +27,12 @@ inline constexpr int WorldUSALastRow = 2749;
 void LoadUSACities(Value& USCities);
 void LoadWorldCities(Value& WorldCities);
 
+// The name tables: 850 last names (the last eight are kept for rookies) and 481 first names,
+// where a name standing several times is drawn that much more often. Both replace the list.
+inline constexpr int LastNameRows = 850;
+inline constexpr int SharedLastNameRows = 842;  // coaches and prospects draw only these
+inline constexpr int FirstNameRows = 481;
+void Loadlastnames(Value& lastnames);
+void FirstNamesList(Value& FirstNames);
+
 }  // namespace qx::tables

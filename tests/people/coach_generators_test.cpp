@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/headless_game.h"
@@ -11,7 +12,9 @@ using namespace qx;
 namespace {
 
 // The real that makes R(n) give k.
-double draw(int k, int n) { return (k + 0.5) / n; }
+double draw(int k, int n) {
+  return (k + 0.5) / n;
+}
 
 class CoachGenerators : public ::testing::Test {
  protected:
@@ -31,8 +34,8 @@ class CoachGenerators : public ::testing::Test {
 
 TEST_F(CoachGenerators, RandomCoachTakesEveryDrawInOrder) {
   // Names, age, morale, authority, personality, 14 abilities, reserved, potential, expectation.
-  app.random.script({draw(480, 481), draw(841, 842), draw(37, 38), draw(0, 50), draw(5, 81),
-                     draw(6, 81)});
+  app.random.script(
+      {draw(480, 481), draw(841, 842), draw(37, 38), draw(0, 50), draw(5, 81), draw(6, 81)});
   for (int i = 0; i < 14; ++i) app.random.script(draw(40, 81));  // every ability 50
   app.random.script({draw(7, 81), draw(8, 81), draw(29, 30)});
   app.people.GenerateNewCoach();
@@ -184,6 +187,16 @@ TEST_F(CoachFromPlayer, BoundsCapAt100AndLiftNegativesTo1) {
     EXPECT_LE(c[model::CoachValue].num(), 100);
     EXPECT_LE(c[model::CoachExpectation].num(), 100);
   }
+}
+
+TEST_F(CoachFromPlayer, ARecordWithoutMinutesGivesReboundingFromAgeAlone) {
+  const int id = addPlayer({33, 61.7, 0.80, 6, 4.1, 70.6, 77.9, 0, 64.5});
+  scriptDraws(/*development*/ 0, /*random*/ 50, /*expectation*/ 0);
+  app.people.GenerateNewCoachFromPlayer(id);
+  const Value& c = last();
+  EXPECT_EQ(c[model::CoachRebounding].num(), 3);
+  EXPECT_EQ(c[model::CoachDevelopRebounding].num(), 3);
+  EXPECT_FALSE(std::isnan(c[model::CoachValue].num()));
 }
 
 TEST_F(CoachFromPlayer, AnIndexThatNamesNoPlayerMakesNoCoach) {

@@ -1,7 +1,10 @@
-// MessagePack form of a value: nil for unset, float64 for every number (so a number never comes
-// back as another kind), str, bool, array. Decoding builds values straight from the parser, so
+// MessagePack form of a value: nil for unset, a number as the packer writes a double (whole
+// values as the shortest integer, the rest as float64; both read back as the same number, never
+// as another kind), str, bool, array. Decoding builds values straight from the parser, so
 // a damaged key costs no intermediate tree and cannot ask for more memory than its own size.
 #include <msgpack.hpp>
+
+#include <cmath>
 
 #include "platform/store/store.h"
 
@@ -14,13 +17,17 @@ struct Appender {
   void write(const char* data, std::size_t size) { out.append(data, size); }
 };
 
-void pack(msgpack::packer<Appender>& pk, const Value& v) {
+void pack(msgpack::packer<Appender>& pk, std::string& out, const Value& v) {
   switch (v.kind()) {
     case Value::Kind::Unset:
       pk.pack_nil();
       break;
     case Value::Kind::Number:
-      pk.pack_double(v.num());
+      if (v.num() == 0 && std::signbit(v.num()))
+        // The packer would write -0 as the integer 0 and lose its sign.
+        out.append("\xcb\x80\0\0\0\0\0\0\0", 9);
+      else
+        pk.pack_double(v.num());
       break;
     case Value::Kind::Text: {
       const std::string& s = v.str();
@@ -37,7 +44,7 @@ void pack(msgpack::packer<Appender>& pk, const Value& v) {
     case Value::Kind::List: {
       const List& l = v.items();
       pk.pack_array(static_cast<std::uint32_t>(l.size()));
-      for (const Value& e : l) pack(pk, e);
+      for (const Value& e : l) pack(pk, out, e);
       break;
     }
   }
@@ -61,8 +68,10 @@ class Builder : public msgpack::null_visitor {
 
   bool start_array(std::uint32_t count) {
     if (open_.size() >= kMaxDepth) return fail("nests lists too deep");
-    // Every element takes at least one byte: a larger count is a damaged length.
-    if (count > size_) return fail("has a list longer than its bytes");
+    // Every element takes at least one byte: lists that together claim more elements than
+    // there are bytes carry a damaged length, and would only reserve memory for nothing.
+    declared_ += count;
+    if (declared_ > size_) return fail("has a list longer than its bytes");
     open_.emplace_back(List());
     open_.back().items().reserve(count);
     return true;
@@ -100,6 +109,7 @@ class Builder : public msgpack::null_visitor {
   }
 
   std::size_t size_;
+  std::size_t declared_ = 0;  // elements claimed by the lists opened so far
   std::vector<Value> open_;  // the lists being filled, outermost first
   std::string error_;
 };
@@ -115,7 +125,7 @@ std::string encode(const Value& v) {
   std::string out;
   Appender app{out};
   msgpack::packer<Appender> pk(app);
-  pack(pk, v);
+  pack(pk, out, v);
   return out;
 }
 

@@ -6,36 +6,37 @@
 
 namespace qx::store {
 
-struct MemoryStore::Impl {
+// What a restarted program would find: the committed keys only.
+struct MemoryStore::Disk {
   std::map<std::string, std::string> committed;
-  // Writes of the open transaction; nullopt marks a removal.
-  std::map<std::string, std::optional<std::string>> staged;
-  std::string stagingError;
-
-  // The bytes a read sees: staged first, then committed; null when absent.
-  const std::string* find(const std::string& key) const {
-    if (auto s = staged.find(key); s != staged.end()) return s->second ? &*s->second : nullptr;
-    auto c = committed.find(key);
-    return c == committed.end() ? nullptr : &c->second;
-  }
-  void drop() {
-    staged.clear();
-    stagingError.clear();
-  }
 };
 
-MemoryStore::MemoryStore() : impl_(std::make_shared<Impl>()) {}
+MemoryStore::MemoryStore() : disk_(std::make_shared<Disk>()) {}
 
-MemoryStore::Impl& MemoryStore::impl() {
-  if (!impl_) impl_ = std::make_shared<Impl>();
-  return *impl_;
+MemoryStore::MemoryStore(const MemoryStore& other) : KeyValueStore(), disk_(other.disk_) {}
+
+MemoryStore MemoryStore::copyOfContents() const {
+  MemoryStore copy;
+  copy.disk_->committed = disk_->committed;
+  return copy;
 }
 
-bool MemoryStore::has(const std::string& key) { return impl().find(key) != nullptr; }
+const std::string* MemoryStore::find(const std::string& key) const {
+  if (auto s = staged_.find(key); s != staged_.end()) return s->second ? &*s->second : nullptr;
+  auto c = disk_->committed.find(key);
+  return c == disk_->committed.end() ? nullptr : &c->second;
+}
+
+void MemoryStore::dropStaged() {
+  staged_.clear();
+  stagingError_.clear();
+}
+
+bool MemoryStore::has(const std::string& key) { return find(key) != nullptr; }
 
 std::optional<Value> MemoryStore::get(const std::string& key, std::string* error) {
   if (error) error->clear();
-  const std::string* bytes = impl().find(key);
+  const std::string* bytes = find(key);
   if (!bytes) return std::nullopt;
   std::string why;
   std::optional<Value> v = decode(*bytes, &why);
@@ -44,60 +45,55 @@ std::optional<Value> MemoryStore::get(const std::string& key, std::string* error
 }
 
 void MemoryStore::set(const std::string& key, const Value& value) {
-  Impl& s = impl();
   if (!depthWithin(value)) {
-    if (s.stagingError.empty()) s.stagingError = "value under key " + key + " nests too deep";
+    if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
     return;
   }
-  s.staged[key] = encode(value);
+  staged_[key] = encode(value);
 }
 
-void MemoryStore::remove(const std::string& key) { impl().staged[key] = std::nullopt; }
+void MemoryStore::remove(const std::string& key) { staged_[key] = std::nullopt; }
 
 Status MemoryStore::flush() {
-  Impl& s = impl();
-  if (!s.stagingError.empty()) {
-    Status st = Status::failure(s.stagingError);
-    s.drop();
+  if (!stagingError_.empty()) {
+    Status st = Status::failure(stagingError_);
+    dropStaged();
     return st;
   }
   if (failNextFlush) {
     failNextFlush = false;
-    s.drop();
+    dropStaged();
     return Status::failure("the write was refused");
   }
-  for (auto& [key, bytes] : s.staged) {
+  for (auto& [key, bytes] : staged_) {
     if (bytes)
-      s.committed[key] = std::move(*bytes);
+      disk_->committed[key] = std::move(*bytes);
     else
-      s.committed.erase(key);
+      disk_->committed.erase(key);
   }
-  s.drop();
+  dropStaged();
   return Status::success();
 }
 
 Status MemoryStore::clearAll() {
-  Impl& s = impl();
-  s.drop();
-  s.committed.clear();
+  dropStaged();
+  disk_->committed.clear();
   return Status::success();
 }
 
 std::vector<std::string> MemoryStore::keys() {
-  Impl& s = impl();
   std::vector<std::string> out;
-  for (const auto& [key, bytes] : s.committed)
-    if (!s.staged.count(key)) out.push_back(key);
-  for (const auto& [key, bytes] : s.staged)
+  for (const auto& [key, bytes] : disk_->committed)
+    if (!staged_.count(key)) out.push_back(key);
+  for (const auto& [key, bytes] : staged_)
     if (bytes) out.push_back(key);
   std::sort(out.begin(), out.end());
   return out;
 }
 
 void MemoryStore::setRaw(const std::string& key, std::string bytes) {
-  Impl& s = impl();
-  s.staged.erase(key);
-  s.committed[key] = std::move(bytes);
+  staged_.erase(key);
+  disk_->committed[key] = std::move(bytes);
 }
 
 }  // namespace qx::store

@@ -39,15 +39,19 @@ class SqliteStore final : public KeyValueStore {
   void rollback();
   // The bytes known to be under key (staged ones first); null when not known.
   const std::string* known(const std::string& key) const;
+  // Drops what is known of the file when another connection has committed to it since.
+  void forgetIfChangedElsewhere();
 
   sqlite::Db db_;  // declared first: the statements are finalised before it closes
   sqlite::Statement begin_, commit_, rollback_, select_, exists_, upsert_, erase_, eraseAll_,
-      listKeys_;
+      listKeys_, dataVersion_;
   bool inTransaction_ = false;
   std::string stagingError_;
   // Saves rewrite only the keys whose bytes changed: most keys (the default league) rarely do.
   std::unordered_map<std::string, std::string> committed_;
   std::unordered_map<std::string, std::optional<std::string>> staged_;  // nullopt: removed
+  // SQLite's count of commits by other connections when committed_ was last known right.
+  long long seenDataVersion_ = -1;
 };
 
 std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, Status* status) {
@@ -90,6 +94,12 @@ Status SqliteStore::setUp() {
   }
   // A committed save is on the disk before the commit returns.
   if (Status st = exec("PRAGMA synchronous = FULL", "setting durability"); !st) return st;
+  // A save of a few megabytes goes to the log first; the log is copied into the file once it
+  // holds about 16 MB and cut back afterwards, so it never grows without bound.
+  if (Status st = exec("PRAGMA wal_autocheckpoint = 256; PRAGMA journal_size_limit = 16777216",
+                       "sizing the log");
+      !st)
+    return st;
 
   long long version = 0;
   {
@@ -132,9 +142,11 @@ Status SqliteStore::setUp() {
       {erase_, "DELETE FROM kv WHERE key = ?1"},
       {eraseAll_, "DELETE FROM kv"},
       {listKeys_, "SELECT key FROM kv ORDER BY key"},
+      {dataVersion_, "PRAGMA data_version"},
   };
   for (auto& s : statements)
     if (s.s.prepare(db, s.sql) != SQLITE_OK) return error("preparing the store");
+  forgetIfChangedElsewhere();
   return Status::success();
 }
 
@@ -155,6 +167,8 @@ bool SqliteStore::openTransaction() {
     return false;
   }
   inTransaction_ = true;
+  // Holding the write lock now, nobody else can commit until this save ends.
+  forgetIfChangedElsewhere();
   return true;
 }
 
@@ -175,6 +189,13 @@ const std::string* SqliteStore::known(const std::string& key) const {
   return c == committed_.end() ? nullptr : &c->second;
 }
 
+void SqliteStore::forgetIfChangedElsewhere() {
+  sqlite::Use use(dataVersion_);
+  long long version = use.step() == SQLITE_ROW ? use.columnInt(0) : -1;
+  if (version == -1 || version != seenDataVersion_) committed_.clear();
+  seenDataVersion_ = version;
+}
+
 bool SqliteStore::has(const std::string& key) {
   sqlite::Use use(exists_);
   return use.text(1, key).step() == SQLITE_ROW;
@@ -182,6 +203,7 @@ bool SqliteStore::has(const std::string& key) {
 
 std::optional<Value> SqliteStore::get(const std::string& key, std::string* err) {
   if (err) err->clear();
+  if (!inTransaction_) forgetIfChangedElsewhere();
   sqlite::Use use(select_);
   int rc = use.text(1, key).step();
   if (rc == SQLITE_DONE) return std::nullopt;
@@ -204,8 +226,8 @@ void SqliteStore::set(const std::string& key, const Value& value) {
     return;
   }
   std::string bytes = encode(value);
-  if (const std::string* old = known(key); old && *old == bytes) return;
   if (!openTransaction()) return;
+  if (const std::string* old = known(key); old && *old == bytes) return;
   sqlite::Use use(upsert_);
   if (use.text(1, key).blob(2, bytes).step() != SQLITE_DONE) {
     stagingFailed("writing key " + key);

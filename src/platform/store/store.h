@@ -2,6 +2,7 @@
 // transaction: set() stages writes, flush() commits them all or none.
 #pragma once
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,12 +45,17 @@ class KeyValueStore {
 };
 
 // Held in memory: tests and headless runs. Values are kept encoded, so a round trip goes through
-// the same encoder as the file store. Copies share one contents (a program restarted on the same
-// store). failNextFlush makes the next flush fail and keeps the previous contents (a disk that
-// refused the write).
+// the same encoder as the file store. A copy is another handle on the same committed contents,
+// as a program restarted on the same store would open it: it sees nothing of the staged writes
+// of the handle it was copied from. failNextFlush makes the next flush fail and keeps the
+// previous contents (a disk that refused the write).
 class MemoryStore : public KeyValueStore {
  public:
   MemoryStore();
+  MemoryStore(const MemoryStore& other);
+  MemoryStore& operator=(const MemoryStore&) = delete;
+  // A store of its own holding a copy of the committed contents (a copied save folder).
+  MemoryStore copyOfContents() const;
   bool has(const std::string& key) override;
   std::optional<Value> get(const std::string& key, std::string* error = nullptr) override;
   void set(const std::string& key, const Value& value) override;
@@ -62,9 +68,14 @@ class MemoryStore : public KeyValueStore {
   void setRaw(const std::string& key, std::string bytes);
 
  private:
-  struct Impl;
-  std::shared_ptr<Impl> impl_ = nullptr;
-  Impl& impl();
+  struct Disk;
+  std::shared_ptr<Disk> disk_;
+  // Writes of the open transaction; nullopt marks a removal.
+  std::map<std::string, std::optional<std::string>> staged_;
+  std::string stagingError_;
+  // The bytes a read sees: staged first, then committed; null when absent.
+  const std::string* find(const std::string& key) const;
+  void dropStaged();
 };
 
 // A SQLite file: one table (key, value) with values encoded in MessagePack and a schema version.

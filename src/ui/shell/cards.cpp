@@ -63,7 +63,7 @@ void Shell::AddAlertList() {
     const Value& tag = news.at(LeagueNewsTag);
     if (!tag.isUnset() && looseEquals(tag, user))
       text.setTextColour(looseEquals(news.at(LeagueNewsPlayerTeam), tag) ? kUserSigningColour
-                                                                           : kOfferOutbidColour);
+                                                                         : kOfferOutbidColour);
   }
 }
 
@@ -71,8 +71,8 @@ void Shell::FncCloseAlert2(const display::ElementPtr& card) {
   const bool morePages = NewsCardCount > static_cast<int>(kNewsLinesPerPage);
   if (morePages) {
     List& news = app.LeagueNews.items();
-    news.erase(news.begin(),
-               news.begin() + static_cast<std::ptrdiff_t>(std::min(kNewsLinesPerPage, news.size())));
+    news.erase(news.begin(), news.begin() + static_cast<std::ptrdiff_t>(
+                                                std::min(kNewsLinesPerPage, news.size())));
   } else {
     app.LeagueNews.clear();
   }

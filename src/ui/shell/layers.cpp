@@ -18,9 +18,15 @@ void Shell::emptyRows(std::vector<display::ElementPtr>& rows) {
   rows.clear();
 }
 
-void Shell::ClearDisplayArray1() { emptyRows(app.ArrayDisp1); }
-void Shell::ClearDisplayArray2() { emptyRows(app.ArrayDisp2); }
-void Shell::ClearDisplayArray3() { emptyRows(app.ArrayDisp3); }
+void Shell::ClearDisplayArray1() {
+  emptyRows(app.ArrayDisp1);
+}
+void Shell::ClearDisplayArray2() {
+  emptyRows(app.ArrayDisp2);
+}
+void Shell::ClearDisplayArray3() {
+  emptyRows(app.ArrayDisp3);
+}
 
 void Shell::ClearDisplayArrays() {
   ClearDisplayArray1();

@@ -23,10 +23,11 @@ void Shell::selectTeamOrCity(const Value& id) {
   display::Element* title = app.FGImage.get();
   display::Element* map = app.BGImage.get();
   if (num(app.GameVariables.at(gv::UserTeamIndex)) == 30) {
-    // The founding city: in this list a row's Ident is its row in USCities.
-    app.u = id;
+    // The founding city: in this list a row's Ident is its row in USCities. The launch reads
+    // u, so it only ever takes a city that exists.
     const Value& city = app.USCities.at(id);
     if (city.isUnset()) return;
+    app.u = id;
     if (title)
       title->child("City").setText(city.at(tables::USCityName).text() + ", " +
                                    city.at(tables::USCityState).text());

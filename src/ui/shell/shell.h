@@ -38,8 +38,6 @@ class Shell {
   // --- The main list ---------------------------------------------------------------------
   // One standard player row, row `row` of ArrayDisp1, for players record `player`.
   void DisplayPlayer(int row, int player);
-  // The contract column of a player row.
-  std::string ContractText(int player) const;
   // The touch-area set-ups: each lays a new transparent DragListen over the list drawn before it
   // and sets the list bounds.
   void DisplayPlayerDragListen();
@@ -51,7 +49,8 @@ class Shell {
   void FncDragListenEnd(const display::PointerEvent& event);
   // Every touch move anywhere on the stage: the finger's position for the list ticks.
   void FncTouchPosition(double x, double y);
-  // Every touch end anywhere on the stage.
+  // Every touch end anywhere on the stage: ends a list drag whose finger was lifted off the
+  // touch area (never a tap).
   void FncTouchEndAnywhere(double x, double y);
   // The 70 ms drag tick and the 25 ms glide tick.
   void FncDragTimer();

@@ -26,11 +26,17 @@ void Shell::DisplayPlayerDragListen() {
   app.q = 0;
 }
 
-void Shell::DisplayPlayerDragListenScout() { setUpTouchArea(10, 90, 700, 90, 485); }
+void Shell::DisplayPlayerDragListenScout() {
+  setUpTouchArea(10, 90, 700, 90, 485);
+}
 
-void Shell::DisplayStaffDragListen() { setUpTouchArea(10, 230, 700, 90, 545); }
+void Shell::DisplayStaffDragListen() {
+  setUpTouchArea(10, 230, 700, 90, 545);
+}
 
-void Shell::DisplayPlayerCustomzieListen() { setUpTouchArea(10, 10, 700, 0, 545); }
+void Shell::DisplayPlayerCustomzieListen() {
+  setUpTouchArea(10, 10, 700, 0, 545);
+}
 
 void Shell::stopListTimers() {
   if (app.DragTimer) app.DragTimer->stop();
@@ -40,7 +46,7 @@ void Shell::stopListTimers() {
 void Shell::FncDragListen(const display::PointerEvent& event) {
   stopListTimers();
   for (const display::ElementPtr& row : app.ArrayDisp1)
-    if (row) row->glow = false;
+    if (row) row->setGlow(false);
   app.DragX1 = event.stageX;
   app.DragY1 = event.stageY;
   app.DragY2 = event.stageY;
@@ -77,9 +83,8 @@ void Shell::FncDragListenEnd(const display::PointerEvent&) {
   if (num(app.DragVar) <= 1 && num(app.q) == 0) {
     if (int k = rowUnderFinger(); k >= 0) {
       display::Element& row = *app.ArrayDisp1[static_cast<std::size_t>(k)];
-      row.glow = true;
       row.look.glowColour = 0xFFFFFFFF;
-      app.stage.markDirty();
+      row.setGlow(true);
       app.TappedRow = k;
       updateSelection();
       return;

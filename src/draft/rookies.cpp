@@ -1,0 +1,154 @@
+// The draft class: 70 generated rookies in class-rank order, each from the United States or,
+// about one in eight, from abroad, with the rare son of a veteran.
+#include "draft/rookies.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/franchise_app.h"
+#include "model/player_ratings.h"
+#include "model/player_record.h"
+#include "tables/tables.h"
+
+namespace qx::draft {
+
+namespace {
+
+using namespace model;
+
+// The draw ranges of the name tables: every first name and every last name.
+constexpr int kFirstNameDraws = 481;
+constexpr int kLastNameDraws = 850;
+// Home towns of American rookies come from the United States rows at the front of USCities.
+constexpr int kUSHomeTownDraws = 289;
+constexpr double kDaddysBoyBonus = 40;
+// A first-name table of one name would make every redraw equal again; after this many the
+// rookie keeps what he has.
+constexpr int kMaxNameRedraws = 1000;
+
+// An entry R(draws) of a name table; a table shorter than the draw range is drawn over its
+// own length, so no draw lands past its end.
+Value drawName(const Value& table, int draws, Random& random) {
+  const int n = std::min(draws, static_cast<int>(table.size()));
+  return table.at(static_cast<std::size_t>(random.R(std::max(n, 1))));
+}
+
+bool flagged(const Value& player, int column) {
+  return player.at(column).num() == 1;
+}
+
+void bornAbroad(Value& rookie, const Value& WorldCities, Random& random) {
+  using namespace tables;
+  int row = 0;
+  do {
+    row = random.R(WorldCityRows);
+  } while (row >= WorldUSAFirstRow && row <= WorldUSALastRow);
+  const Value& city = WorldCities.at(static_cast<std::size_t>(row));
+  rookie[PlayerHomeCountry] = city.at(WorldCityCountry);
+  rookie[PlayerHomeState] = "";
+  rookie[PlayerHomeCity] = city.at(WorldCityName);
+  if (random.R(100) > 88) rookie[PlayerTraitInternationalHero] = 1;
+}
+
+void bornAtHome(Value& rookie, const Value& USCities, Random& random) {
+  using namespace tables;
+  const Value& city = USCities.at(static_cast<std::size_t>(random.R(kUSHomeTownDraws)));
+  rookie[PlayerHomeCountry] = "USA";
+  rookie[PlayerHomeState] = city.at(USCityState);
+  rookie[PlayerHomeCity] = city.at(USCityName);
+}
+
+}  // namespace
+
+void Draft::CreateRookieList() {
+  app.Rookies = Value::emptyList();
+  for (int i = 0; i < RookieClassSize; ++i) {
+    Value rookie = Value::emptyList();
+    for (int c : GeneratedZeroFill) rookie[static_cast<std::size_t>(c)] = 0;
+    app.Rookies.push(std::move(rookie));
+    GererateNewRookies(i, app.random.next() * 100 > 87 ? "INT" : "USA");
+  }
+}
+
+void Draft::GererateNewRookies(int i, std::string_view origin) {
+  Random& random = app.random;
+  Value& p = app.Rookies[static_cast<std::size_t>(i)];
+
+  // 1. Contract and expectations by class rank.
+  p[PlayerSalary] = RookieSalaryForRank(i);
+  p[PlayerContractYears] = 2;
+  p[PlayerDesire] = 75;
+  double expectation = 72 - 1.5 * i;
+
+  // 2. Birthplace.
+  if (origin == "INT")
+    bornAbroad(p, app.WorldCities, random);
+  else
+    bornAtHome(p, app.USCities, random);
+
+  // 3.
+  expectation = std::max(expectation, 5.0);
+  p[PlayerExpectation] = expectation;
+  p[PlayerMorale] = 50 + random.R(50);
+
+  // 4. Name; a son takes his father's surname before the names are compared.
+  p[PlayerFirstName] = drawName(app.FirstNames, kFirstNameDraws, random);
+  p[PlayerLastName] = drawName(app.lastnames, kLastNameDraws, random);
+  if (random.R(100) > 98) {
+    p[PlayerTraitDaddysBoy] = 1;
+    FindADad(p);
+  }
+  for (int n = 0; n < kMaxNameRedraws && looseEquals(p.at(PlayerLastName), p.at(PlayerFirstName));
+       ++n)
+    p[PlayerLastName] = drawName(app.FirstNames, kFirstNameDraws, random);
+  const double bonus = flagged(p, PlayerTraitDaddysBoy) ? kDaddysBoyBonus : 0;
+
+  // 5.-8. The statline of one game of 30 minutes.
+  p[PlayerStatlineGames] = 1;
+  p[PlayerStatlineMinutes] = 30;
+  p[PlayerDefence] = (80 + random.R(220) - i) / 3.0;
+  DrawPositionAndStatline(p, random);
+  if (random.R(30) == 23 && i < 6) MakeStar(p);
+  ApplyStatlineSpreads(p, i, random);
+
+  // 9.-11. Fame, potential and personality.
+  double fame = expectation - i;
+  if (fame < 20) fame = random.R(20);
+  p[PlayerFlashiness] = std::min(fame + bonus, 100.0);
+  p[PlayerPotential] = random.R(93) + 16 - i / 5.0;
+  p[PlayerPersonality] = DrawPersonality(random, bonus);
+
+  // 12.-15.
+  DrawEnergyAndAge(p, random);
+  p[PlayerID] = i;
+  p[PlayerStatlinePPG] = StatlinePPG(p);
+  p[PlayerValue] = PlayerValueFor(p);
+
+  // 16.-20. A rookie belongs to no team until he is drafted.
+  ZeroGeneratedCounters(p);
+  p[PlayerFatigue2] = 70 + 30 * random.next();
+  p[PlayerTeam] = PlayerOutOfLeague;
+  DrawHeightAndWeight(p, random);
+  p[PlayerJerseysSold] = 0;
+  p[PlayerJerseyUnits] = 0;
+  p[PlayerJerseyPrice] = PlayerJerseyStartPrice;
+
+  // 21. The lifelong traits a rookie may be born with.
+  for (int trait : {PlayerTraitExplosive, PlayerTraitGoodLooking, PlayerTraitCourtGeneral,
+                    PlayerTraitShowPony, PlayerTraitNoShow})
+    if (random.R(100) > 96) p[static_cast<std::size_t>(trait)] = 1;
+}
+
+void Draft::FindADad(Value& rookie) {
+  std::vector<const Value*> fathers;
+  for (const Value& player : app.players.items()) {
+    const double age = player.at(PlayerAge).num();
+    if (age >= 34 && age <= 49) fathers.push_back(&player);
+  }
+  if (fathers.empty()) return;
+  const Value& father =
+      *fathers[static_cast<std::size_t>(app.random.R(static_cast<int>(fathers.size())))];
+  rookie[PlayerLastName] = father.at(PlayerLastName);
+}
+
+}  // namespace qx::draft

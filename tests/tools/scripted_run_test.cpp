@@ -1,0 +1,97 @@
+// The scripted-run tool as a shell uses it: a script on standard input, a store file, an exit
+// code.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(::testing::TempDir()) /
+           ("scripted_run_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs the tool on the script; its exit code (-1 when it did not exit normally).
+  int run(const std::string& script) {
+    std::ofstream(dir_ / "script.txt") << script;
+    std::string command = std::string("'") + QX_SCRIPTED_RUN + "' --store '" +
+                          (dir_ / "store.sqlite").string() + "' --seed 1 < '" +
+                          (dir_ / "script.txt").string() + "' 2> '" +
+                          (dir_ / "stderr.txt").string() + "'";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string read(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string errors() const { return read("stderr.txt"); }
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+}  // namespace
+
+TEST_F(ScriptedRun, ShotWritesTheStartScreenAsA960x640Png) {
+  ASSERT_EQ(run("shot " + file("start.png") + "\n"), 0) << errors();
+  std::string png = read("start.png");
+  ASSERT_GT(png.size(), 33U + 12U);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(bigEndian(png, 16), 960U);
+  EXPECT_EQ(bigEndian(png, 20), 640U);
+  EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND") << "the file is complete";
+}
+
+TEST_F(ScriptedRun, AMalformedScriptExits2BeforeAnyStepRuns) {
+  const char* badLines[] = {"jump 3",   "tap",       "tap two words",
+                            "wait -5",  "wait soon", "drag 1 2 3 4",
+                            "idle now", "expect",    "shot a.png b.png"};
+  for (const char* bad : badLines) {
+    std::string shot = file("before.png");
+    EXPECT_EQ(run("shot " + shot + "\n" + bad + "\n"), 2) << bad;
+    EXPECT_NE(errors().find("line 2"), std::string::npos) << bad << ": " << errors();
+    EXPECT_FALSE(fs::exists(shot)) << bad << ": the steps before it must not have run";
+  }
+}
+
+TEST_F(ScriptedRun, ExpectComparesTheTextOfAnElement) {
+  // The first element of the start screen, as the dump names it, and its text.
+  ASSERT_EQ(run("# comments and blank lines are skipped\n\ndump " + file("dump.txt") + "\n"), 0)
+      << errors();
+  std::istringstream dump(read("dump.txt"));
+  std::string line;
+  ASSERT_TRUE(std::getline(dump, line)) << "the start screen shows something";
+  std::string path = line.substr(0, line.find(' '));
+  std::string text = line.substr(line.find('"') + 1);
+  text.pop_back();
+
+  EXPECT_EQ(run("idle\nexpect " + path + " " + text + "\n"), 0) << errors();
+  EXPECT_EQ(run("expect " + path + " " + text + " and more\n"), 1);
+  EXPECT_NE(errors().find("line 1"), std::string::npos) << errors();
+  EXPECT_EQ(run("expect NoSuchSymbol/Anywhere x\n"), 1) << "a missing element";
+}

@@ -1,0 +1,27 @@
+// Full names the factory rows must not carry: famous people of the game and of other sports
+// that the name pools could spell by chance. A drawn name on this list is drawn again.
+export const DENIED_NAMES = [
+  'Andre Drummond', 'Brandon Ingram', 'Aaron Gordon', 'Eric Gordon', 'Ben Gordon',
+  'Derrick Coleman', 'Chris Mullin', 'Tim Hardaway', 'Kevin Willis', 'Tyler Johnson',
+  'Steven Adams', 'Michael Cooper', 'Kevin McHale', 'Robert Parish', 'Paul Pierce',
+  'Jason Kidd', 'Tony Parker', 'Chris Webber', 'Jalen Rose', 'Marcus Smart', 'Tyrone Hill',
+  'Shawn Kemp', 'Brian Scalabrine', 'Luke Walton', 'Byron Scott', 'Phil Jackson', 'Jeff Hornacek',
+  'Terry Porter', 'Nate McMillan', 'Mike Dunleavy', 'Rick Carlisle', 'Doc Rivers', 'Larry Brown',
+  'Dwane Casey', 'Scott Skiles', 'Frank Vogel', 'Tyronn Lue', 'Erik Spoelstra', 'Nick Nurse',
+  'Michael Malone', 'Quin Snyder', 'Mike Brown', 'Kenny Atkinson', 'Joe Mazzulla', 'Ime Udoka',
+  'Tom Thibodeau', 'Jerry Sloan', 'Steve Kerr', 'Gregg Popovich', 'Pat Riley', 'Red Auerbach',
+  'Jordan Clarkson', 'Jordan Poole', 'Jamal Murray', 'Kyle Lowry', 'Kyle Korver', 'Chris Paul',
+  'Anthony Davis', 'Kevin Love', 'Kevin Martin', 'Kevin Garnett', 'Marcus Camby', 'Tony Allen',
+  'Ray Allen', 'Glenn Robinson', 'Grant Hill', 'Nick Young', 'Elijah Millsap', 'Paul Millsap',
+  'Michael Redd', 'Marvin Williams', 'Reggie Miller', 'Reggie Evans', 'Cameron Payne',
+  'Dwayne Wade', 'Jason Terry', 'Jason Richardson', 'Vince Carter', 'Dante Exum', 'Zach Randolph',
+  'Zach LaVine', 'Isaiah Thomas', 'Lance Stephenson', 'Tyler Hansbrough', 'Tyler Herro',
+  'Dorian Finney', 'Mason Plumlee', 'Miles Bridges', 'Ivan Johnson', 'Gary Payton',
+  'Sam Cassell', 'Sam Perkins', 'Rudy Gobert', 'Rudy Gay', 'Mario Chalmers', 'Mario Elie',
+  'Quentin Richardson', 'Jarrett Allen', 'Chase Budinger', 'Troy Murphy', 'Troy Daniels',
+  'Devin Booker', 'Devin Harris', 'Julian Wright', 'Drew Gooden', 'Cole Anthony', 'Nolan Smith',
+  'Walter Davis', 'Calvin Murphy', 'Otis Thorpe', 'Otto Porter', 'Terrence Ross', 'Wade Baldwin',
+  'Kendall Marshall', 'Elliott Perry', 'Curtis Jerrells', 'Russell Westbrook', 'Dean Smith',
+  'Nelson Cruz', 'Howard Porter', 'Warren Jabali', 'Spencer Hawes', 'Spencer Dinwiddie',
+  'Wesley Johnson', 'Wesley Matthews', 'Douglas Christie', 'Franklin Edwards',
+];
