@@ -91,7 +91,10 @@ void FillLateSeason(FranchiseApp& app) {
   for (int i = 390; i < 450; ++i) app.FreeAgents.push(i);
   app.Unemployed = app.DefaultUnemployed;
   app.Rookies = bench::LateSeasonPlayers(70, 1);
-  for (std::size_t r = 0; r < 70; ++r) app.Rookies[r][model::PlayerTeam] = -3;
+  for (std::size_t r = 0; r < 70; ++r) {
+    app.Rookies[r][model::PlayerTeam] = -3;
+    app.Rookies[r][model::PlayerOfferTeam] = -1;
+  }
   app.Schedule = Value::emptyList();
   for (int r = 0; r < 450; ++r) app.Schedule.push(model::NewScheduleRow(r % 30, (r + 5) % 30));
   app.LeagueNews = Value::emptyList();

@@ -1,5 +1,5 @@
 // The draft class: 70 generated rookies in class-rank order, each from the United States or,
-// about one in eight, from abroad, with the rare son of a veteran.
+// about 13 in 100, from abroad, with the rare son of a veteran.
 #include "draft/rookies.h"
 
 #include <algorithm>
@@ -74,24 +74,23 @@ void Draft::GererateNewRookies(int i, std::string_view origin) {
   Random& random = app.random;
   Value& p = app.Rookies[static_cast<std::size_t>(i)];
 
-  // 1. Contract and expectations by class rank.
+  // Contract and expectation by class rank.
   p[PlayerSalary] = RookieSalaryForRank(i);
   p[PlayerContractYears] = 2;
   p[PlayerDesire] = 75;
   double expectation = 72 - 1.5 * i;
 
-  // 2. Birthplace.
   if (origin == "INT")
     bornAbroad(p, app.WorldCities, random);
   else
     bornAtHome(p, app.USCities, random);
 
-  // 3.
+  // Nobody expects less than 5.
   expectation = std::max(expectation, 5.0);
   p[PlayerExpectation] = expectation;
   p[PlayerMorale] = 50 + random.R(50);
 
-  // 4. Name; a son takes his father's surname before the names are compared.
+  // Name; a son takes his father's surname before the names are compared.
   p[PlayerFirstName] = drawName(app.FirstNames, kFirstNameDraws, random);
   p[PlayerLastName] = drawName(app.lastnames, kLastNameDraws, random);
   if (random.R(100) > 98) {
@@ -103,7 +102,7 @@ void Draft::GererateNewRookies(int i, std::string_view origin) {
     p[PlayerLastName] = drawName(app.FirstNames, kFirstNameDraws, random);
   const double bonus = flagged(p, PlayerTraitDaddysBoy) ? kDaddysBoyBonus : 0;
 
-  // 5.-8. The statline of one game of 30 minutes.
+  // The statline of one game of 30 minutes; only the six best ranks can be stars.
   p[PlayerStatlineGames] = 1;
   p[PlayerStatlineMinutes] = 30;
   p[PlayerDefence] = (80 + random.R(220) - i) / 3.0;
@@ -111,20 +110,19 @@ void Draft::GererateNewRookies(int i, std::string_view origin) {
   if (random.R(30) == 23 && i < 6) MakeStar(p);
   ApplyStatlineSpreads(p, i, random);
 
-  // 9.-11. Fame, potential and personality.
+  // Fame, potential and personality, all raised for a son of the league.
   double fame = expectation - i;
   if (fame < 20) fame = random.R(20);
   p[PlayerFlashiness] = std::min(fame + bonus, 100.0);
   p[PlayerPotential] = random.R(93) + 16 - i / 5.0;
   p[PlayerPersonality] = DrawPersonality(random, bonus);
 
-  // 12.-15.
   DrawEnergyAndAge(p, random);
   p[PlayerID] = i;
   p[PlayerStatlinePPG] = StatlinePPG(p);
   p[PlayerValue] = PlayerValueFor(p);
 
-  // 16.-20. A rookie belongs to no team until he is drafted.
+  // A rookie belongs to no team until he is drafted.
   ZeroGeneratedCounters(p);
   p[PlayerFatigue2] = 70 + 30 * random.next();
   p[PlayerTeam] = PlayerOutOfLeague;
@@ -133,7 +131,7 @@ void Draft::GererateNewRookies(int i, std::string_view origin) {
   p[PlayerJerseyUnits] = 0;
   p[PlayerJerseyPrice] = PlayerJerseyStartPrice;
 
-  // 21. The lifelong traits a rookie may be born with.
+  // The lifelong traits a rookie may be born with.
   for (int trait : {PlayerTraitExplosive, PlayerTraitGoodLooking, PlayerTraitCourtGeneral,
                     PlayerTraitShowPony, PlayerTraitNoShow})
     if (random.R(100) > 96) p[static_cast<std::size_t>(trait)] = 1;

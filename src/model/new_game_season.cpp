@@ -20,16 +20,16 @@ bool foundedTeamGame(const Value& GameVariables) {
 
 void FranchiseApp::StartNewSeason() {
   using namespace model;
-  // 1. The city tables, rebuilt by index.
+  // The city tables, rebuilt by index.
   tables::LoadUSACities(USCities);
   tables::LoadWorldCities(WorldCities);
 
-  // 2. The globals; an existing team's capacity and population come from its live row, the
+  // The globals; an existing team's capacity and population come from its live row, the
   // copy of the default league the selection screen listed.
   const bool founded = foundedTeamGame(GameVariables);
   gv::WriteNewGameSlots(GameVariables, founded, TeamInfo.at(GameVariables.at(gv::UserTeamIndex)));
 
-  // 3.-5. Nothing of an earlier game survives: every record is a copy of the default league and
+  // Nothing of an earlier game survives: every record is a copy of the default league and
   // keeps its index.
   LeagueNews = Value::emptyList();
   playoffsStarted = playoffs_started::Nope;
@@ -37,29 +37,29 @@ void FranchiseApp::StartNewSeason() {
   TeamInfo = DefaultTeam;
   Coaches = DefaultCoaches;
 
-  // 6. Relations drawn anew and every team's own picks again, whatever an earlier game traded.
+  // Relations drawn anew and every team's own picks again, whatever an earlier game traded.
   for (std::size_t t = 0; t < TeamInfo.size(); ++t) {
     Value& row = TeamInfo[t];
     row[TeamRelations] = random.R(90) + 10;
     ResetPickLists(row, static_cast<int>(t));
   }
 
-  // 7. Rosters, free agents and unemployed coaches. Every team id up to 30 has a list, the
+  // Rosters, free agents and unemployed coaches. Every team id up to 30 has a list, the
   // founded team's empty one included, also when the default league stored fewer.
   Roster = DefaultRoster;
   while (Roster.size() < static_cast<std::size_t>(RosterListCount)) Roster.push(EmptyRoster());
   FreeAgents = DefaultFreeAgents;
   Unemployed = DefaultUnemployed;
 
-  // 8. A founded team's schedule waits until its team record exists.
+  // A founded team's schedule waits until its team record exists.
   if (!founded) ScheduleCreate(*this, random);
 
-  // 9.-10. The draft class is drawn against the default league's players, before their form
+  // The draft class is drawn against the default league's players, before their form
   // histories are seeded.
   draft.CreateRookieList();
   people.SetAllPlayersFormStats();
 
-  // 11. Every rostered player's contract runs one to five more years; the free agents keep
+  // Every rostered player's contract runs one to five more years; the free agents keep
   // theirs.
   for (Value& player : players.items())
     if (player.at(PlayerTeam).num() >= 0) player[PlayerContractYears] = random.R(5) + 1;

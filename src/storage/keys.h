@@ -14,7 +14,7 @@ namespace qx::storage {
 // A stored field: its key (or key stem) and where it lives in the league.
 struct Field {
   std::string_view name;
-  Value model::League::* member;
+  Value model::League::*member;
 };
 
 using L = model::League;
@@ -68,7 +68,9 @@ inline bool bracketStored(const Value& playoffsStarted) {
   return !model::holdsText(playoffsStarted, model::playoffs_started::Nope);
 }
 
-inline bool isSlot(int slot) { return slot >= FirstSlot && slot <= LastSlot; }
+inline bool isSlot(int slot) {
+  return slot >= FirstSlot && slot <= LastSlot;
+}
 
 // The key of a slot field: "GameVariables" and 2 give "GameVariables2".
 inline std::string slotKey(std::string_view field, int slot) {

@@ -16,7 +16,9 @@ namespace {
 
 using store::Status;
 
-Status bad(std::string what) { return Status::failure(std::move(what)); }
+Status bad(std::string what) {
+  return Status::failure(std::move(what));
+}
 
 std::string named(const char* list, std::size_t row) {
   return std::string(list) + " row " + std::to_string(row);
@@ -29,7 +31,9 @@ bool isWhole(const Value& v) {
 bool inRange(const Value& v, double lowest, std::size_t count) {
   return isWhole(v) && v.num() >= lowest && v.num() < static_cast<double>(count);
 }
-bool isIndex(const Value& v, std::size_t count) { return inRange(v, 0, count); }
+bool isIndex(const Value& v, std::size_t count) {
+  return inRange(v, 0, count);
+}
 // A cell that the game may leave unset, and otherwise holds an index or a negative code.
 bool unsetOrInRange(const Value& v, double lowest, std::size_t count) {
   return v.isUnset() || inRange(v, lowest, count);
@@ -51,7 +55,8 @@ Status rowsAreLists(const Value& v, const char* name) {
 Status idsInside(const Value& ids, double lowest, std::size_t count, const std::string& name) {
   if (!ids.isList()) return bad(name + " is not a list");
   for (const Value& id : ids.items())
-    if (!inRange(id, lowest, count)) return bad(name + " holds " + id.text() + ", outside its records");
+    if (!inRange(id, lowest, count))
+      return bad(name + " holds " + id.text() + ", outside its records");
   return Status::success();
 }
 
@@ -168,7 +173,8 @@ store::Status checkShared(const model::League& r) {
 }
 
 store::Status checkSlot(const model::League& r) {
-  if (Status s = checkLeague(r.players, r.Coaches, r.TeamInfo, r.Roster, r.FreeAgents, r.Unemployed);
+  if (Status s =
+          checkLeague(r.players, r.Coaches, r.TeamInfo, r.Roster, r.FreeAgents, r.Unemployed);
       !s)
     return s;
   const std::size_t teams = r.TeamInfo.size();
@@ -189,6 +195,8 @@ store::Status checkSlot(const model::League& r) {
   return Status::success();
 }
 
-bool isChampion(const Value& v) { return unsetOrInRange(v, 0, model::MaxTeamRows); }
+bool isChampion(const Value& v) {
+  return unsetOrInRange(v, 0, model::MaxTeamRows);
+}
 
 }  // namespace qx::storage

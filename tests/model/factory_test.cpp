@@ -27,10 +27,6 @@ double draw(int k, int n) {
   return (k + 0.5) / n;
 }
 
-std::vector<int> idsOf(const Value& list) {
-  return rosterIds(list);
-}
-
 std::vector<int> range(int first, int last) {
   std::vector<int> ids;
   for (int i = first; i <= last; ++i) ids.push_back(i);
@@ -69,7 +65,7 @@ TEST_F(FactoryLeague, HoldsTheCountsOfTheDefaultLeague) {
   EXPECT_EQ(rostered, 361);
   EXPECT_EQ(app.FreeAgents.size(), 43u);
   // The 13 factory coaches without a team in row order, then the 20 generated ones.
-  EXPECT_EQ(idsOf(app.Unemployed), range(60, 92));
+  EXPECT_EQ(rosterIds(app.Unemployed), range(60, 92));
   EXPECT_TRUE(app.GameVariables.empty());
   EXPECT_TRUE(app.Rookies.empty());
   EXPECT_TRUE(app.LeagueNews.empty());
@@ -88,7 +84,7 @@ TEST_F(FactoryLeague, RecordsHaveTheirStoredLengths) {
 TEST_F(FactoryLeague, EveryPlayerStandsOnceWhereHisTeamSays) {
   std::set<int> seen;
   for (int t = 0; t < LeagueTeamCount; ++t) {
-    const std::vector<int> ids = idsOf(app.Roster[t]);
+    const std::vector<int> ids = rosterIds(app.Roster[t]);
     EXPECT_EQ(ids.size(), app.Roster[t].size()) << "team " << t;
     EXPECT_GE(ids.size(), 9u);
     EXPECT_LE(ids.size(), 15u);
@@ -105,7 +101,7 @@ TEST_F(FactoryLeague, EveryPlayerStandsOnceWhereHisTeamSays) {
     EXPECT_EQ(positions.size(), 5u) << "team " << t;
   }
   // The free agents in row order, without a contract.
-  const std::vector<int> free = idsOf(app.FreeAgents);
+  const std::vector<int> free = rosterIds(app.FreeAgents);
   EXPECT_TRUE(std::is_sorted(free.begin(), free.end()));
   for (int id : free) {
     EXPECT_TRUE(seen.insert(id).second) << id;
@@ -129,10 +125,10 @@ TEST_F(FactoryLeague, RostersStandInDepthChartOrderWithPlannedMinutes) {
     std::vector<int> expected;
     for (int slot : match::PickPositions(positions, static_cast<int>(rowOrder.size())))
       expected.push_back(rowOrder[ranked[slot]]);
-    EXPECT_EQ(idsOf(app.Roster[t]), expected) << "team " << t;
+    EXPECT_EQ(rosterIds(app.Roster[t]), expected) << "team " << t;
 
     double minutes = 0;
-    for (int id : idsOf(app.Roster[t])) {
+    for (int id : rosterIds(app.Roster[t])) {
       minutes += col(app.players[id], PlayerMins);
       EXPECT_TRUE(app.players[id][PlayerSortPlaced].truthy());
     }
@@ -151,7 +147,7 @@ TEST_F(FactoryLeague, TeamsGetTheirBooksPicksAndStaff) {
     EXPECT_EQ(col(row, TeamFactoryFigure), 58.2);
     for (int pick : TeamPickLists) EXPECT_TRUE(sameAs(row[pick], Value{t}));
     double payroll = 0;
-    for (int id : idsOf(app.Roster[t])) payroll += col(app.players[id], PlayerSalary);
+    for (int id : rosterIds(app.Roster[t])) payroll += col(app.players[id], PlayerSalary);
     EXPECT_NEAR(col(row, TeamSalary), payroll, 1e-9);
     EXPECT_GE(col(row, TeamRelations), 10);
     EXPECT_LE(col(row, TeamRelations), 99);
@@ -296,23 +292,23 @@ TEST(Factory, ABuildLeavesTheRunningSeasonListsAndTheChampionAlone) {
   EXPECT_EQ(app.QX27().get("VornChampions")->num(), 7);
 }
 
-TEST(Factory, AFactoryResetKeepsOnlyTheNewSharedKeysAndTheChampion) {
+// The store side of the reset has its own tests; here the running game gives way to the
+// factory league while the schedule stays until the next new game replaces it.
+TEST(Factory, AResetRebuildsTheLeagueOverARunningGame) {
   HeadlessGame game(4);
   game.start();
   FranchiseApp& app = game.app();
-  app.QX27().set("players2", Value{1, 2});
-  app.QX27().set("GameVariables2", Value{0});
-  ASSERT_TRUE(app.QX27().flush());
-  app.VornChampions = 12;
+  app.Schedule.push(NewScheduleRow(1, 2));
   app.players[0][PlayerFirstName] = "Played";
+  app.players.push(Value{"Drafted", "Rookie"});
+  app.Roster[3] = Value{0, 1, 2};
   app.DefaultRoster = Value::emptyList();
   EXPECT_TRUE(app.FactoryReset());
-  std::vector<std::string> keys = app.QX27().keys();
-  EXPECT_EQ(keys.size(), 10u);
-  EXPECT_FALSE(app.QX27().has("players2"));
-  EXPECT_EQ(app.QX27().get("VornChampions")->num(), 12);
+  EXPECT_EQ(app.players.size(), 404u);
   EXPECT_NE(app.players[0][PlayerFirstName].text(), "Played");
-  EXPECT_EQ(app.DefaultRoster.size(), 31u);
+  EXPECT_GE(rosterCount(app.Roster[3]), 9);
+  EXPECT_TRUE(sameAs(app.DefaultRoster, app.Roster));
+  EXPECT_EQ(app.Schedule.size(), 1u);
 }
 
 // One player through the condition and body draws, with the exact reals each draw takes.
@@ -377,7 +373,7 @@ struct WageCase {
   int contractYears;
 };
 
-TEST(FactoryCoaches, ValueWageSlotAndContract) {
+TEST(FactorySigning, ValueWageSlotAndContract) {
   const std::vector<WageCase> cases = {
       // All 50 gives round(1450 / 28) = 52, whose wage of about 0.245 is raised to 0.28.
       {2, "HC", 50, 52, 0.28, 3},
@@ -415,7 +411,7 @@ TEST(FactoryCoaches, ValueWageSlotAndContract) {
       EXPECT_EQ(col(league.TeamInfo[k.team], *slot), 0);
       EXPECT_TRUE(league.Unemployed.empty());
     } else {
-      EXPECT_EQ(idsOf(league.Unemployed), std::vector<int>{0});
+      EXPECT_EQ(rosterIds(league.Unemployed), std::vector<int>{0});
     }
   }
 }

@@ -1,3 +1,5 @@
+#include "platform/store/store.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -11,8 +13,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-
-#include "platform/store/store.h"
 
 using namespace qx;
 using qx::store::KeyValueStore;

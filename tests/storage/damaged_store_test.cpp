@@ -25,55 +25,52 @@ void Damage(store::MemoryStore& disk, const std::string& key,
   ASSERT_TRUE(disk.flush());
 }
 
-struct SlotDamage {
-  const char* what;
+// A damage done to the committed contents of a store; `name` names the test case.
+struct StoreDamage {
+  const char* name;
   std::function<void(store::MemoryStore&)> apply;
 };
 
-std::vector<SlotDamage> SlotDamages() {
+std::string CaseName(const ::testing::TestParamInfo<StoreDamage>& info) {
+  return info.param.name;
+}
+
+std::vector<StoreDamage> SlotDamages() {
   auto cell = [](const char* key, std::function<void(Value&)> change) {
     return [key, change](store::MemoryStore& d) { Damage(d, key, change); };
   };
   return {
-      {"a missing key",
+      {"MissingKey",
        [](store::MemoryStore& d) {
          d.remove("players2");
          ASSERT_TRUE(d.flush());
        }},
-      {"undecodable bytes", [](store::MemoryStore& d) { d.setRaw("Roster2", "\x92\x01"); }},
-      {"a roster id past the players", cell("Roster2", [](Value& v) { v[4].push(999); })},
-      {"Roster without its 31 lists", cell("Roster2", [](Value& v) { v.resize(12); })},
-      {"a free agent id past the players", cell("FreeAgents2", [](Value& v) { v.push(5000); })},
-      {"an unemployed id past the coaches", cell("Unemployed2", [](Value& v) { v.push(-1); })},
-      {"UserTeamIndex past the teams",
-       cell("GameVariables2", [](Value& v) { v[gv::UserTeamIndex] = 99; })},
-      {"UserTeamIndex unset",
-       cell("GameVariables2", [](Value& v) { v[gv::UserTeamIndex] = Value(); })},
-      {"GameVariables not a list", cell("GameVariables2", [](Value& v) { v = 5; })},
-      {"NextGameIndex far past the schedule",
+      {"UndecodableBytes", [](store::MemoryStore& d) { d.setRaw("Roster2", "\x92\x01"); }},
+      {"RosterIdPastThePlayers", cell("Roster2", [](Value& v) { v[4].push(999); })},
+      {"RosterWithout31Lists", cell("Roster2", [](Value& v) { v.resize(12); })},
+      {"FreeAgentPastThePlayers", cell("FreeAgents2", [](Value& v) { v.push(5000); })},
+      {"UnemployedIdBelowZero", cell("Unemployed2", [](Value& v) { v.push(-1); })},
+      {"UserTeamPastTheTeams", cell("GameVariables2", [](Value& v) { v[gv::UserTeamIndex] = 99; })},
+      {"UserTeamUnset", cell("GameVariables2", [](Value& v) { v[gv::UserTeamIndex] = Value(); })},
+      {"GameVariablesNotAList", cell("GameVariables2", [](Value& v) { v = 5; })},
+      {"NextGameFarPastTheSchedule",
        cell("GameVariables2", [](Value& v) { v[gv::NextGameIndex] = 1e12; })},
-      {"too few team rows", cell("TeamInfo2", [](Value& v) { v.resize(3); })},
-      {"a head coach past the coaches",
+      {"TooFewTeamRows", cell("TeamInfo2", [](Value& v) { v.resize(3); })},
+      {"HeadCoachPastTheCoaches",
        cell("TeamInfo2", [](Value& v) { v[5][model::TeamHeadCoach] = 500; })},
-      {"a pick of a team that is not there",
+      {"PickOfAMissingTeam",
        cell("TeamInfo2", [](Value& v) { v[5][model::TeamThisYearDraftRd1].push(31); })},
-      {"a schedule row naming team 40",
+      {"ScheduleRowNamingTeam40",
        cell("Schedule2", [](Value& v) { v[3][model::ScheduleAwayTeam] = 40; })},
-      {"a schedule row that is not a list", cell("Schedule2", [](Value& v) { v[3] = "row"; })},
-      {"a PlayerTeam of a billion",
-       cell("players2", [](Value& v) { v[2][model::PlayerTeam] = 1e9; })},
-      {"a PlayerTeam that is a text",
-       cell("players2", [](Value& v) { v[2][model::PlayerTeam] = "3"; })},
-      {"a PlayerID past the players",
-       cell("players2", [](Value& v) { v[2][model::PlayerID] = 40.5; })},
-      {"an offer of team 77",
-       cell("players2", [](Value& v) { v[2][model::PlayerOfferTeam] = 77; })},
-      {"a CoachTeam past the teams",
-       cell("Coaches2", [](Value& v) { v[0][model::CoachTeam] = 30; })},
-      {"a rookie drafted by team 50",
-       cell("Rookies2", [](Value& v) { v[0][model::PlayerTeam] = 50; })},
-      {"an unknown playoff state", cell("playoffsStarted2", [](Value& v) { v = "Semis"; })},
-      {"a playoff save without its bracket",
+      {"ScheduleRowNotAList", cell("Schedule2", [](Value& v) { v[3] = "row"; })},
+      {"PlayerTeamOfABillion", cell("players2", [](Value& v) { v[2][model::PlayerTeam] = 1e9; })},
+      {"PlayerTeamAText", cell("players2", [](Value& v) { v[2][model::PlayerTeam] = "3"; })},
+      {"PlayerIdNotWhole", cell("players2", [](Value& v) { v[2][model::PlayerID] = 40.5; })},
+      {"OfferOfTeam77", cell("players2", [](Value& v) { v[2][model::PlayerOfferTeam] = 77; })},
+      {"CoachTeamPastTheTeams", cell("Coaches2", [](Value& v) { v[0][model::CoachTeam] = 30; })},
+      {"RookieDraftedByTeam50", cell("Rookies2", [](Value& v) { v[0][model::PlayerTeam] = 50; })},
+      {"UnknownPlayoffState", cell("playoffsStarted2", [](Value& v) { v = "Semis"; })},
+      {"PlayoffSaveWithoutItsBracket",
        [](store::MemoryStore& d) {
          d.set("playoffsStarted2", "1st Round");
          ASSERT_TRUE(d.flush());
@@ -96,40 +93,41 @@ const store::MemoryStore& TwoSavedSlots() {
   return disk;
 }
 
-TEST(DamagedStore, ADamagedSlotShowsEmptyAndRefusesToLoadLeavingTheGameAlone) {
-  for (const SlotDamage& damage : SlotDamages()) {
-    SCOPED_TRACE(damage.what);
-    store::MemoryStore disk = TwoSavedSlots().copyOfContents();
-    damage.apply(disk);
+class DamagedSlot : public ::testing::TestWithParam<StoreDamage> {};
 
-    // The game in slot 1 is on show when the player tries to continue slot 2.
-    HeadlessGame game(1, std::make_unique<store::MemoryStore>(disk));
-    FranchiseApp& app = game.app();
-    FillGame(app, 1);
-    FillShared(app);
-    app.players[0][model::PlayerFirstName] = "Live";
-    SlotSnapshot live(app);
+TEST_P(DamagedSlot, ShowsEmptyAndRefusesToLoadLeavingTheGameAlone) {
+  store::MemoryStore disk = TwoSavedSlots().copyOfContents();
+  GetParam().apply(disk);
 
-    storage::SlotCard card = storage::ReadSlotCard(app, 2);
-    EXPECT_TRUE(card.used);
-    EXPECT_FALSE(card.readable);
-    EXPECT_FALSE(card.problem.empty());
-    EXPECT_EQ(card.title, "Empty Save Slot 2");
+  // The game in slot 1 is on show when the player tries to continue slot 2.
+  HeadlessGame game(1, std::make_unique<store::MemoryStore>(disk));
+  FranchiseApp& app = game.app();
+  FillGame(app, 1);
+  FillShared(app);
+  app.players[0][model::PlayerFirstName] = "Live";
+  SlotSnapshot live(app);
 
-    app.GameVariables[gv::ActiveSaveSlot] = 2;
-    store::Status st = app.loadData();
-    EXPECT_FALSE(st);
-    EXPECT_FALSE(st.message.empty());
-    EXPECT_TRUE(Traced(app, "Save slot 2 unreadable"));
-    // Nothing of the refused slot reached the game, and no later save can write over it.
-    EXPECT_EQ(app.GameVariables[gv::ActiveSaveSlot].num(), 0);
-    app.GameVariables[gv::ActiveSaveSlot] = 1;
-    EXPECT_TRUE(SameSlotFields(live, app));
+  storage::SlotCard card = storage::ReadSlotCard(app, 2);
+  EXPECT_TRUE(card.used);
+  EXPECT_FALSE(card.readable);
+  EXPECT_FALSE(card.problem.empty());
+  EXPECT_EQ(card.title, "Empty Save Slot 2");
 
-    // The other slot is whole.
-    EXPECT_TRUE(storage::ReadSlotCard(app, 1).readable);
-  }
+  app.GameVariables[gv::ActiveSaveSlot] = 2;
+  store::Status st = app.loadData();
+  EXPECT_FALSE(st);
+  EXPECT_FALSE(st.message.empty());
+  EXPECT_TRUE(Traced(app, "Save slot 2 unreadable"));
+  // Nothing of the refused slot reached the game, and no later save can write over it.
+  EXPECT_EQ(app.GameVariables[gv::ActiveSaveSlot].num(), 0);
+  app.GameVariables[gv::ActiveSaveSlot] = 1;
+  EXPECT_TRUE(SameSlotFields(live, app));
+
+  // The other slot is whole.
+  EXPECT_TRUE(storage::ReadSlotCard(app, 1).readable);
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSlot, ::testing::ValuesIn(SlotDamages()), CaseName);
 
 TEST(DamagedStore, AnEmptySlotIsRefusedAsWell) {
   store::MemoryStore disk;
@@ -140,60 +138,60 @@ TEST(DamagedStore, AnEmptySlotIsRefusedAsWell) {
   EXPECT_TRUE(SameSlotFields(live, game->app()));
 }
 
-struct SharedDamage {
-  const char* what;
-  std::function<void(store::MemoryStore&)> apply;
-};
-
-TEST(DamagedStore, UnusableSharedKeysRebuildTheFactoryLeagueAndKeepTheSlots) {
-  const SharedDamage damages[] = {
-      {"DefaultPlayers missing",
+std::vector<StoreDamage> SharedDamages() {
+  return {
+      {"DefaultPlayersMissing",
        [](store::MemoryStore& d) {
          d.remove("DefaultPlayers");
          ASSERT_TRUE(d.flush());
        }},
-      {"FirstRunThrough not true",
+      {"FirstRunThroughFalse",
        [](store::MemoryStore& d) {
          d.set("FirstRunThrough", false);
          ASSERT_TRUE(d.flush());
        }},
-      {"FirstRunThrough a text",
+      {"FirstRunThroughAText",
        [](store::MemoryStore& d) {
          d.set("FirstRunThrough", "true");
          ASSERT_TRUE(d.flush());
        }},
-      {"undecodable DefaultTeam", [](store::MemoryStore& d) { d.setRaw("DefaultTeam", "\xc1"); }},
-      {"a default roster id past the players",
+      {"UndecodableDefaultTeam", [](store::MemoryStore& d) { d.setRaw("DefaultTeam", "\xc1"); }},
+      {"DefaultRosterIdPastThePlayers",
        [](store::MemoryStore& d) { Damage(d, "DefaultRoster", [](Value& v) { v[0].push(404); }); }},
-      {"a cut name table",
+      {"CutNameTable",
        [](store::MemoryStore& d) { Damage(d, "lastnames", [](Value& v) { v.resize(10); }); }},
-      {"a name that is no text",
+      {"NameThatIsNoText",
        [](store::MemoryStore& d) { Damage(d, "FirstNames", [](Value& v) { v[3] = 3; }); }},
   };
-  for (const SharedDamage& damage : damages) {
-    SCOPED_TRACE(damage.what);
-    store::MemoryStore disk;
-    SlotSnapshot saved = [&] {
-      auto first = GameInSlot(disk, 1);
-      EXPECT_TRUE(first->app().saveData());
-      return SlotSnapshot(first->app());
-    }();
-    Value storedCoaches = *disk.get("DefaultCoaches");
-    damage.apply(disk);
-
-    auto game = StartOn(disk);
-    FranchiseApp& app = game->app();
-    EXPECT_TRUE(Traced(app, "rebuilding the factory league"));
-    EXPECT_TRUE(app.FirstRunThrough.isFlag() && app.FirstRunThrough.truthy());
-    // The damaged default league was not taken.
-    EXPECT_FALSE(sameAs(app.DefaultCoaches, storedCoaches));
-    // The slot is still there and continues the game as saved.
-    EXPECT_TRUE(storage::ReadSlotCard(app, 1).readable);
-    app.GameVariables[gv::ActiveSaveSlot] = 1;
-    ASSERT_TRUE(app.loadData());
-    EXPECT_TRUE(SameSlotFields(saved, app));
-  }
 }
+
+class DamagedSharedKeys : public ::testing::TestWithParam<StoreDamage> {};
+
+TEST_P(DamagedSharedKeys, RebuildTheFactoryLeagueAndKeepTheSlots) {
+  store::MemoryStore disk;
+  SlotSnapshot saved = [&] {
+    auto first = GameInSlot(disk, 1);
+    EXPECT_TRUE(first->app().saveData());
+    return SlotSnapshot(first->app());
+  }();
+  Value storedCoaches = *disk.get("DefaultCoaches");
+  GetParam().apply(disk);
+
+  auto game = StartOn(disk);
+  FranchiseApp& app = game->app();
+  EXPECT_TRUE(Traced(app, "rebuilding the factory league"));
+  EXPECT_TRUE(app.FirstRunThrough.isFlag() && app.FirstRunThrough.truthy());
+  // The damaged default league was not taken.
+  EXPECT_FALSE(sameAs(app.DefaultCoaches, storedCoaches));
+  // The slot is still there and continues the game as saved.
+  EXPECT_TRUE(storage::ReadSlotCard(app, 1).readable);
+  app.GameVariables[gv::ActiveSaveSlot] = 1;
+  ASSERT_TRUE(app.loadData());
+  EXPECT_TRUE(SameSlotFields(saved, app));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSharedKeys, ::testing::ValuesIn(SharedDamages()),
+                         CaseName);
 
 TEST(DamagedStore, ABadLastChampionIsForgottenAndTheLeagueKept) {
   const Value bad[] = {99, -1, "Boston", 2.5, Value{3}};

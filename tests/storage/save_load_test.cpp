@@ -116,7 +116,7 @@ TEST(SaveAndLoad, ASaveWritesTheTenSharedKeysAndTwelveOrNineteenSlotKeys) {
   const struct {
     const char* playoffsStarted;
     std::size_t slotKeys;
-  } cases[] = {{"Nope", 12},      {"1st Round", 19},  {"2nd Round", 19},
+  } cases[] = {{"Nope", 12},       {"1st Round", 19},  {"2nd Round", 19},
                {"ConfFinals", 19}, {"VornFinals", 19}, {"EndOfYear", 19}};
   for (const auto& c : cases) {
     store::MemoryStore disk;

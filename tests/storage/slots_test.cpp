@@ -1,6 +1,7 @@
+#include "storage/slots.h"
+
 #include <gtest/gtest.h>
 
-#include "storage/slots.h"
 #include "storage_fixture.h"
 
 using namespace qx;

@@ -2,9 +2,8 @@
 // values as the shortest integer, the rest as float64; both read back as the same number, never
 // as another kind), str, bool, array. Decoding builds values straight from the parser, so
 // a damaged key costs no intermediate tree and cannot ask for more memory than its own size.
-#include <msgpack.hpp>
-
 #include <cmath>
+#include <msgpack.hpp>
 
 #include "platform/store/store.h"
 
@@ -55,13 +54,13 @@ class Builder : public msgpack::null_visitor {
  public:
   explicit Builder(std::size_t size) : size_(size) {}
 
-  bool visit_nil() { return put(Value()); }
-  bool visit_boolean(bool b) { return put(Value(b)); }
-  bool visit_positive_integer(std::uint64_t n) { return put(Value(static_cast<double>(n))); }
-  bool visit_negative_integer(std::int64_t n) { return put(Value(static_cast<double>(n))); }
-  bool visit_float32(float n) { return put(Value(static_cast<double>(n))); }
-  bool visit_float64(double n) { return put(Value(n)); }
-  bool visit_str(const char* s, std::uint32_t size) { return put(Value(std::string(s, size))); }
+  bool visit_nil() { return put(); }
+  bool visit_boolean(bool b) { return put(b); }
+  bool visit_positive_integer(std::uint64_t n) { return put(static_cast<double>(n)); }
+  bool visit_negative_integer(std::int64_t n) { return put(static_cast<double>(n)); }
+  bool visit_float32(float n) { return put(static_cast<double>(n)); }
+  bool visit_float64(double n) { return put(n); }
+  bool visit_str(const char* s, std::uint32_t size) { return put(std::string(s, size)); }
   bool visit_bin(const char*, std::uint32_t) { return fail("holds binary data"); }
   bool visit_ext(const char*, std::uint32_t) { return fail("holds an extension type"); }
   bool start_map(std::uint32_t) { return fail("holds a map"); }
@@ -72,12 +71,11 @@ class Builder : public msgpack::null_visitor {
     // there are bytes carry a damaged length, and would only reserve memory for nothing.
     declared_ += count;
     if (declared_ > size_) return fail("has a list longer than its bytes");
-    open_.emplace_back(List());
-    open_.back().items().reserve(count);
+    open_.emplace_back().reserve(count);
     return true;
   }
   bool end_array() {
-    Value done = std::move(open_.back());
+    List done = std::move(open_.back());
     open_.pop_back();
     return put(std::move(done));
   }
@@ -94,12 +92,14 @@ class Builder : public msgpack::null_visitor {
   const std::string& error() const { return error_; }
 
  private:
-  bool put(Value v) {
+  // Each cell is built in its place in the list being filled.
+  template <class... Arg>
+  bool put(Arg&&... arg) {
     if (open_.empty()) {
-      root = std::move(v);
+      root = Value(std::forward<Arg>(arg)...);
       done = true;
     } else {
-      open_.back().items().push_back(std::move(v));
+      open_.back().emplace_back(std::forward<Arg>(arg)...);
     }
     return true;
   }
@@ -110,7 +110,7 @@ class Builder : public msgpack::null_visitor {
 
   std::size_t size_;
   std::size_t declared_ = 0;  // elements claimed by the lists opened so far
-  std::vector<Value> open_;  // the lists being filled, outermost first
+  std::vector<List> open_;    // the lists being filled, outermost first
   std::string error_;
 };
 

@@ -32,7 +32,9 @@ void MemoryStore::dropStaged() {
   stagingError_.clear();
 }
 
-bool MemoryStore::has(const std::string& key) { return find(key) != nullptr; }
+bool MemoryStore::has(const std::string& key) {
+  return find(key) != nullptr;
+}
 
 std::optional<Value> MemoryStore::get(const std::string& key, std::string* error) {
   if (error) error->clear();
@@ -52,7 +54,9 @@ void MemoryStore::set(const std::string& key, const Value& value) {
   staged_[key] = encode(value);
 }
 
-void MemoryStore::remove(const std::string& key) { staged_[key] = std::nullopt; }
+void MemoryStore::remove(const std::string& key) {
+  staged_[key] = std::nullopt;
+}
 
 Status MemoryStore::flush() {
   if (!stagingError_.empty()) {

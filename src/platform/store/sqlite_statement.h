@@ -48,7 +48,8 @@ class Use {
     return *this;
   }
   Use& blob(int index, std::string_view b) {
-    if (rc_ == SQLITE_OK) rc_ = sqlite3_bind_blob64(stmt_, index, b.data(), b.size(), SQLITE_STATIC);
+    if (rc_ == SQLITE_OK)
+      rc_ = sqlite3_bind_blob64(stmt_, index, b.data(), b.size(), SQLITE_STATIC);
     return *this;
   }
   // SQLITE_ROW, SQLITE_DONE, or the error of the bind or of the step.

@@ -60,9 +60,9 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, Status
   sqlite::Db db(raw);
   if (rc != SQLITE_OK) {
     if (status)
-      *status = Status::failure("SQLite: " +
-                                std::string(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) +
-                                " (opening " + path + ")");
+      *status = Status::failure(
+          "SQLite: " + std::string(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) +
+          " (opening " + path + ")");
     return nullptr;
   }
   std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db)));
@@ -110,10 +110,11 @@ Status SqliteStore::setUp() {
     version = use.columnInt(0);
   }
   if (version > kSchemaVersion)
-    return Status::failure("the saved games were written by a newer version of the game (store "
-                           "version " +
-                           std::to_string(version) + ", this version reads up to " +
-                           std::to_string(kSchemaVersion) + ")");
+    return Status::failure(
+        "the saved games were written by a newer version of the game (store "
+        "version " +
+        std::to_string(version) + ", this version reads up to " + std::to_string(kSchemaVersion) +
+        ")");
   if (version < kSchemaVersion) {
     if (Status st = exec("BEGIN IMMEDIATE", "creating the store"); !st) return st;
     Status st = exec(

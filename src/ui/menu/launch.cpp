@@ -57,6 +57,16 @@ void Menu::layChoiceScreen(double targetX, double targetY) {
   target.y = targetY;
 }
 
+void Menu::addChoiceRow(const std::string& city, const Value& ident) {
+  display::ElementPtr row = display::create("TeamSelection");
+  row->x = kRowX;
+  row->y = kFirstRowY + kRowPitch * static_cast<double>(app.ArrayDisp1.size());
+  row->child("City").setText(city);
+  (*row)["Ident"] = ident;
+  app.ArrayDisp1.push_back(row);
+  app.stage.add(row);
+}
+
 void Menu::layChoiceTouchArea() {
   display::ElementPtr area = display::create("DragListen");
   app.varDragListen = area;
@@ -95,13 +105,7 @@ void Menu::ExistingFranchise() {
   layChoiceScreen(kTeamTargetX, kTeamTargetY);
   for (std::size_t i = 0; i < app.TeamInfo.size(); ++i) {
     const Value& team = app.TeamInfo.at(i);
-    display::ElementPtr row = display::create("TeamSelection");
-    row->x = kRowX;
-    row->y = kFirstRowY + kRowPitch * static_cast<double>(i);
-    row->child("City").setText(team.at(model::TeamCity).text());
-    (*row)["Ident"] = team.at(model::TeamIndex);
-    app.ArrayDisp1.push_back(row);
-    app.stage.add(row);
+    addChoiceRow(team.at(model::TeamCity).text(), team.at(model::TeamIndex));
   }
   layChoiceTouchArea();
   layChoiceTitle(false);
@@ -115,15 +119,9 @@ void Menu::StartNewFranchise() {
     tables::LoadUSACities(app.USCities);
   const Value& first = app.USCities.at(0);
   layChoiceScreen(mapX(first), mapY(first));
-  for (std::size_t i = 0; i < app.USCities.size(); ++i) {
-    display::ElementPtr row = display::create("TeamSelection");
-    row->x = kRowX;
-    row->y = kFirstRowY + kRowPitch * static_cast<double>(i);
-    row->child("City").setText(app.USCities.at(i).at(tables::USCityName).text());
-    (*row)["Ident"] = static_cast<double>(i);
-    app.ArrayDisp1.push_back(row);
-    app.stage.add(row);
-  }
+  // In this list a row's place is its city's row in the table.
+  for (std::size_t i = 0; i < app.USCities.size(); ++i)
+    addChoiceRow(app.USCities.at(i).at(tables::USCityName).text(), static_cast<double>(i));
   layChoiceTouchArea();
   layChoiceTitle(true);
   app.FGImage->child("City").setText(cityAndState(first));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/value.h"
 #include "platform/display/element.h"
 
 namespace qx {
@@ -107,9 +108,11 @@ class Menu {
   void showSlotCards(bool continueMode);
   void newGameInSlot(int slot);
   void continueSlot(int slot);
-  // The map backdrop, the list's rows (already laid) and its touch area, and the title panel
-  // of a choice screen; `founding` shows the nickname input instead of the team name.
+  // A choice screen, bottom up: the map backdrop with its marker, the list's rows, the list's
+  // touch area, and the title panel, where `founding` shows the nickname input instead of the
+  // team's nickname.
   void layChoiceScreen(double targetX, double targetY);
+  void addChoiceRow(const std::string& city, const Value& ident);
   void layChoiceTouchArea();
   void layChoiceTitle(bool founding);
   // The header's Save button after a save: "Save OK" in green, or the failure in red with an

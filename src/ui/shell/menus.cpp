@@ -26,6 +26,12 @@ display::ElementPtr laySideMenu(FranchiseApp& app, std::string_view symbol) {
   return menu;
 }
 
+// A button of a side menu acts on the press.
+template <typename Handler>
+void wirePress(display::Element& menu, std::string_view button, Handler handler) {
+  menu.child(button).onPress = [handler](const display::PointerEvent&) { handler(); };
+}
+
 // The wage of the coach in a staff post; a vacant post (-1) or a post naming no coach adds 0.
 double staffWage(const FranchiseApp& app, const Value& post) {
   const double coach = num(post);
@@ -37,9 +43,7 @@ double staffWage(const FranchiseApp& app, const Value& post) {
 
 void Menu::LoadMenu() {
   display::ElementPtr menu = laySideMenu(app, "MainTeamMenu");
-  auto wire = [&menu](std::string_view button, auto handler) {
-    menu->child(button).onPress = [handler](const display::PointerEvent&) { handler(); };
-  };
+  auto wire = [&menu](std::string_view button, auto handler) { wirePress(*menu, button, handler); };
   wire("Btn1", [this] { FncMMBtn1(); });
   wire("Btn2", [this] { FncMMBtn2(); });
   wire("Btn3", [this] { FncMMBtn3(); });
@@ -55,9 +59,7 @@ void Menu::LoadMenu() {
 void Menu::LoadPreseasonMenu() {
   using namespace model;
   display::ElementPtr menu = laySideMenu(app, "MainMenuPreseason");
-  auto wire = [&menu](std::string_view button, auto handler) {
-    menu->child(button).onPress = [handler](const display::PointerEvent&) { handler(); };
-  };
+  auto wire = [&menu](std::string_view button, auto handler) { wirePress(*menu, button, handler); };
   wire("Btn1", [this] { FncMMBtn1(); });
   wire("Btn2", [this] { FncMMBtn2(); });
   wire("Btn5", [this] { app.office.FncOffSeasonTrades(); });

@@ -1,0 +1,69 @@
+// The editor as a player reaches it from the main menu, and a new game started from the edits.
+#include <gtest/gtest.h>
+
+#include "model/player_record.h"
+#include "model/team_record.h"
+#include "ui/menu/menu_fixture.h"
+
+namespace qx::menutest {
+namespace {
+
+class EditorFlow : public MenuTest {};
+
+TEST_F(EditorFlow, ClosingThePlayerPageKeepsTheTypedNamesAndTheStoredNickname) {
+  choose("Btn5");
+  ASSERT_TRUE(shown("MGImage/CustTeamName"));
+  const std::string city = app().DefaultTeam.at(0).at(model::TeamCity).text();
+  EXPECT_EQ(text("MGImage/CustCityName"), city);
+
+  // Rename team 0, and the first player of its list.
+  tap("MGImage/CustTeamName");
+  for (int k = 0; k < 20; ++k) game->backspace();
+  game->type("Comets");
+  tap("ArrayDisp1[0]");
+  game->runUntilIdle();
+  const int edited = static_cast<int>(num(app().PID));
+  tap("SplashPage/LastName");
+  for (int k = 0; k < 20; ++k) game->backspace();
+  game->type("Okonkwo-Brandt");
+  game->tapAt(4, 4);  // the page's backdrop closes it
+  EXPECT_FALSE(app().stage.contains(app().SplashPage.get()));
+  EXPECT_EQ(
+      app().DefaultPlayers.at(static_cast<std::size_t>(edited)).at(model::PlayerLastName).text(),
+      "Okonkwo-Brandt");
+  // The nickname is stored only by Next, Prev and Done; the rebuilt page shows the stored one.
+  EXPECT_EQ(text("MGImage/CustTeamName"), app().DefaultTeam.at(0).at(model::TeamNickname).text());
+}
+
+TEST_F(EditorFlow, DoneSavesTheEditsForTheNextRunAndTheNextNewGame) {
+  choose("Btn5");
+  tap("MGImage/CustTeamName");
+  for (int k = 0; k < 20; ++k) game->backspace();
+  game->type("Comets");
+  tap("ArrayDisp1[0]");
+  game->runUntilIdle();
+  const int edited = static_cast<int>(num(app().PID));
+  tap("SplashPage/LastName");
+  for (int k = 0; k < 20; ++k) game->backspace();
+  game->type("Okonkwo-Brandt");
+  tap("SplashPage/AgePlus");
+  game->tapAt(4, 4);
+  tap("MGImage/CustTeamName");
+  for (int k = 0; k < 20; ++k) game->backspace();
+  game->type("Comets");
+  tap("MGImage/Done");
+  EXPECT_TRUE(shown("MainMenuImg"));
+  EXPECT_FALSE(store.has("GameVariables1"));
+
+  restart();
+  EXPECT_EQ(app().DefaultTeam.at(0).at(model::TeamNickname).text(), "Comets");
+  newExistingTeamGame(1);
+  tap("CitySelection/Accept");  // team 0
+  game->runUntilIdle();
+  EXPECT_EQ(app().TeamInfo.at(0).at(model::TeamNickname).text(), "Comets");
+  EXPECT_EQ(app().players.at(static_cast<std::size_t>(edited)).at(model::PlayerLastName).text(),
+            "Okonkwo-Brandt");
+}
+
+}  // namespace
+}  // namespace qx::menutest
