@@ -39,6 +39,8 @@ class Office {
   // The off-season menu's trade button and its Next (the next off-season task).
   void FncOffSeasonTrades();
   void FncPreSeasonNext();
+  // The task bar's Current Task: the screen of the stage the off-season stands at.
+  void FncCurrentTask();
 
  private:
   FranchiseApp& app;

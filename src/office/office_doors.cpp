@@ -10,8 +10,6 @@ void Office::FncDragTimerTradeMine() {}
 void Office::FncGlideTimerTradeMine() {}
 void Office::FncDragTimerTradeThem() {}
 void Office::FncGlideTimerTradeThem() {}
-// The task bar shows nothing until the off-season screens are built.
-void Office::OffSeasonHeader() {}
 
 // The fan hype stays as it is until the club screens are built.
 void Office::UpdateHype() {}
@@ -57,5 +55,6 @@ void Office::ViewFinancials() {}
 void Office::ViewTeam() {}
 void Office::FncOffSeasonTrades() {}
 void Office::FncPreSeasonNext() {}
+void Office::FncCurrentTask() {}
 
 }  // namespace qx::office

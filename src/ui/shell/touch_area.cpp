@@ -94,7 +94,6 @@ void Shell::FncDragListenEnd(const display::PointerEvent&) {
 }
 
 void Shell::FncTouchEndAnywhere(double, double) {
-  return;
   // The touch area's own touch end has run already when the finger was lifted over it; lifted
   // anywhere else (or after the area was taken away) the drag tick would go on scrolling the
   // list at the next touch. End the drag there, never as a tap.

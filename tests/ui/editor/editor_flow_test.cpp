@@ -8,24 +8,28 @@
 namespace qx::menutest {
 namespace {
 
-class EditorFlow : public MenuTest {};
+class EditorFlow : public MenuTest {
+ protected:
+  void retype(const std::string& field, std::string_view text) {
+    tap(field);
+    for (int k = 0; k < 20; ++k) game->backspace();
+    game->type(text);
+  }
+  // On the first team page: types a nickname, opens the first player and types his last name.
+  int renameTeamAndFirstPlayer() {
+    retype("MGImage/CustTeamName", "Comets");
+    tap("ArrayDisp1[0]");
+    game->runUntilIdle();
+    retype("SplashPage/LastName", "Okonkwo-Brandt");
+    return static_cast<int>(num(app().PID));
+  }
+};
 
 TEST_F(EditorFlow, ClosingThePlayerPageKeepsTheTypedNamesAndTheStoredNickname) {
   choose("Btn5");
   ASSERT_TRUE(shown("MGImage/CustTeamName"));
-  const std::string city = app().DefaultTeam.at(0).at(model::TeamCity).text();
-  EXPECT_EQ(text("MGImage/CustCityName"), city);
-
-  // Rename team 0, and the first player of its list.
-  tap("MGImage/CustTeamName");
-  for (int k = 0; k < 20; ++k) game->backspace();
-  game->type("Comets");
-  tap("ArrayDisp1[0]");
-  game->runUntilIdle();
-  const int edited = static_cast<int>(num(app().PID));
-  tap("SplashPage/LastName");
-  for (int k = 0; k < 20; ++k) game->backspace();
-  game->type("Okonkwo-Brandt");
+  EXPECT_EQ(text("MGImage/CustCityName"), app().DefaultTeam.at(0).at(model::TeamCity).text());
+  const int edited = renameTeamAndFirstPlayer();
   game->tapAt(4, 4);  // the page's backdrop closes it
   EXPECT_FALSE(app().stage.contains(app().SplashPage.get()));
   EXPECT_EQ(
@@ -37,20 +41,11 @@ TEST_F(EditorFlow, ClosingThePlayerPageKeepsTheTypedNamesAndTheStoredNickname) {
 
 TEST_F(EditorFlow, DoneSavesTheEditsForTheNextRunAndTheNextNewGame) {
   choose("Btn5");
-  tap("MGImage/CustTeamName");
-  for (int k = 0; k < 20; ++k) game->backspace();
-  game->type("Comets");
-  tap("ArrayDisp1[0]");
-  game->runUntilIdle();
-  const int edited = static_cast<int>(num(app().PID));
-  tap("SplashPage/LastName");
-  for (int k = 0; k < 20; ++k) game->backspace();
-  game->type("Okonkwo-Brandt");
+  const int edited = renameTeamAndFirstPlayer();
   tap("SplashPage/AgePlus");
   game->tapAt(4, 4);
-  tap("MGImage/CustTeamName");
-  for (int k = 0; k < 20; ++k) game->backspace();
-  game->type("Comets");
+  // The rebuilt page shows the stored nickname again: type it once more before Done.
+  retype("MGImage/CustTeamName", "Comets");
   tap("MGImage/Done");
   EXPECT_TRUE(shown("MainMenuImg"));
   EXPECT_FALSE(store.has("GameVariables1"));

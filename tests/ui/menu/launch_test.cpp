@@ -155,6 +155,8 @@ TEST_F(Launch, AFoundedTeamStartsItsOffSeasonWithTheTypedNickname) {
   EXPECT_EQ(app().TeamInfo.at(30).at(model::TeamCity).text(), city.at(tables::USCityName).text());
   EXPECT_EQ(var(gv::SeasonStage).text(), "Retired");
   EXPECT_TRUE(shown("MainMenuPreseason"));
+  EXPECT_EQ(text("FGImage/Task"), "Retired");
+  EXPECT_TRUE(shown("OffSeasonTasks/Next"));
   // A founded team's game reaches its slot only at the end of its first off-season.
   EXPECT_FALSE(store.has("GameVariables1"));
 }
