@@ -156,6 +156,7 @@ TEST_F(Launch, AFoundedTeamStartsItsOffSeasonWithTheTypedNickname) {
   EXPECT_EQ(var(gv::SeasonStage).text(), "Retired");
   EXPECT_TRUE(shown("MainMenuPreseason"));
   EXPECT_EQ(text("FGImage/Task"), "Retired");
+  EXPECT_EQ(text("FGImage/Team").rfind(city.at(tables::USCityName).text() + " Comets", 0), 0u);
   EXPECT_TRUE(shown("OffSeasonTasks/Next"));
   // A founded team's game reaches its slot only at the end of its first off-season.
   EXPECT_FALSE(store.has("GameVariables1"));
