@@ -19,8 +19,8 @@ namespace {
 struct Step {
   int line = 0;
   std::string verb;
-  std::string arg;            // the rest of the line
-  std::vector<double> nums;   // drag, wait
+  std::string arg;           // the rest of the line
+  std::vector<double> nums;  // drag, wait
 };
 
 bool parseNumbers(const std::string& text, std::size_t count, std::vector<double>& out) {
