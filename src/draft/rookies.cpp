@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/franchise_app.h"
+#include "model/player_body.h"
 #include "model/player_ratings.h"
 #include "model/player_record.h"
 #include "tables/tables.h"
@@ -126,7 +127,9 @@ void Draft::GererateNewRookies(int i, std::string_view origin) {
   ZeroGeneratedCounters(p);
   p[PlayerFatigue2] = 70 + 30 * random.next();
   p[PlayerTeam] = PlayerOutOfLeague;
-  DrawHeightAndWeight(p, random);
+  if (auto body =
+          model::DrawPlayerBody(p.at(PlayerPosition), model::GeneratedBodyOutlierAbove, random))
+    model::WritePlayerBody(p, *body);
   p[PlayerJerseysSold] = 0;
   p[PlayerJerseyUnits] = 0;
   p[PlayerJerseyPrice] = PlayerJerseyStartPrice;

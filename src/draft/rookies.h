@@ -1,9 +1,7 @@
 // The steps of the player generators that the draft class and the international prospects
-// share: the position and its statline, the spreads that worsen with the class rank, height
-// and weight, and the figures that follow from the statline.
+// share: the position and its statline, the spreads that worsen with the class rank and the
+// figures that follow from the statline. Height and weight are drawn by model::DrawPlayerBody.
 #pragma once
-#include <string>
-
 #include "core/random.h"
 #include "core/value.h"
 
@@ -28,10 +26,5 @@ void DrawEnergyAndAge(Value& player, Random& random);
 double StatlinePPG(const Value& player);
 // Zeroes the game-plan and streak columns, the scouting flags and the single-game highs.
 void ZeroGeneratedCounters(Value& player);
-// Height and weight by position, with the occasional very short or tall guard and very tall
-// centre, and the height text.
-void DrawHeightAndWeight(Value& player, Random& random);
-// Feet, an apostrophe and inches of a height in centimetres: 200 gives "6'6".
-std::string HeightText(double cm);
 
 }  // namespace qx::draft

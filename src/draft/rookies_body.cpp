@@ -1,9 +1,7 @@
 // The figures of a generated player besides his statline: personality, energy and age, points
-// per game, the zeroed counters, height and weight.
+// per game and the zeroed counters.
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <string_view>
+#include <cstddef>
 
 #include "draft/rookies.h"
 #include "model/columns.h"
@@ -14,19 +12,6 @@ namespace qx::draft {
 namespace {
 
 using namespace model;
-
-struct Build {
-  std::string_view position;
-  int minCm, cmDraws;
-  int minPounds, poundDraws;
-};
-constexpr std::array<Build, 5> kBuilds = {{
-    {"PG", 177, 14, 150, 70},
-    {"SG", 180, 20, 170, 60},
-    {"SF", 192, 19, 175, 70},
-    {"PF", 195, 19, 185, 90},
-    {"C", 205, 11, 200, 130},
-}};
 
 void zero(Value& player, ColumnRange columns) {
   for (int c : columns) player[static_cast<std::size_t>(c)] = 0;
@@ -57,30 +42,6 @@ void ZeroGeneratedCounters(Value& player) {
   zero(player, {PlayerDefIntensity, PlayerOutsideHotCold});
   zero(player, PlayerScoutFlags);
   zero(player, {PlayerHighPTS, PlayerPlayoffHighFTA});
-}
-
-void DrawHeightAndWeight(Value& player, Random& random) {
-  const Value& position = player.at(PlayerPosition);
-  const Build* build = &kBuilds[0];
-  for (const Build& b : kBuilds)
-    if (holdsText(position, b.position)) build = &b;
-  double cm = build->minCm + random.R(build->cmDraws);
-  player[PlayerWeight] = build->minPounds + random.R(build->poundDraws);
-  if (random.R(100) > 90) {
-    if (build->position == "PG")
-      cm = random.R(100) > 50 ? 159 + random.R(18) : 192 + random.R(17);
-    else if (build->position == "C")
-      cm = 215 + random.R(19);
-  }
-  player[PlayerHeightCm] = cm;
-  player[PlayerHeight] = HeightText(cm);
-}
-
-std::string HeightText(double cm) {
-  const double inches = cm / 2.54;
-  const double feet = std::floor(inches / 12);
-  const double rest = std::floor(inches - 12 * feet);
-  return numberText(feet) + "'" + numberText(rest);
 }
 
 }  // namespace qx::draft

@@ -1,14 +1,12 @@
 // The factory build's players: the player rows as records, their rosters and the free agents,
 // then the columns every factory record carries with the draws of condition and body.
-#include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "model/factory_steps.h"
 #include "model/league_lists.h"
+#include "model/player_body.h"
 #include "model/player_ratings.h"
 #include "model/player_record.h"
-#include "model/player_texts.h"
 #include "tables/factory_rows.h"
 
 namespace qx::model::factory {
@@ -23,35 +21,6 @@ Value PlayerRecordOf(const tables::PlayerRow& r) {
           r.team,        r.defence,   r.to,   r.fta,        r.ftp,    r.insideFga, r.insideFgp,
           r.tpa,         r.tpp,       r.oreb, r.flashiness, r.dreb,   r.fastBreak, r.ast,
           r.personality, r.potential, r.stl,  r.blk,        r.stamina};
-}
-
-// Height in cm and weight in pounds by position: base + R(draws) each.
-struct Build {
-  std::string_view position;
-  int heightBase, heightDraws, weightBase, weightDraws;
-};
-constexpr std::array<Build, 5> Builds = {{{"PG", 177, 14, 150, 70},
-                                          {"SG", 180, 20, 170, 60},
-                                          {"SF", 192, 19, 175, 70},
-                                          {"PF", 195, 19, 185, 90},
-                                          {"C", 205, 11, 200, 130}}};
-
-void DrawBody(Value& p, Random& random) {
-  const Value& position = p[PlayerPosition];
-  for (const Build& b : Builds) {
-    if (!holdsText(position, b.position)) continue;
-    p[PlayerHeightCm] = b.heightBase + random.R(b.heightDraws);
-    p[PlayerWeight] = b.weightBase + random.R(b.weightDraws);
-  }
-  // Two players in a hundred are out of the common run: a very short or a tall point guard, a
-  // giant centre. The weight stays.
-  if (random.R(100) > 97) {
-    if (holdsText(position, "PG"))
-      p[PlayerHeightCm] = random.R(100) > 50 ? 159 + random.R(18) : 192 + random.R(17);
-    else if (holdsText(position, "C"))
-      p[PlayerHeightCm] = 215 + random.R(19);
-  }
-  p[PlayerHeight] = HeightText(p[PlayerHeightCm].num());
 }
 
 }  // namespace
@@ -94,7 +63,8 @@ void FillPlayerColumns(League& league, Random& random) {
     p[PlayerFatigue] = 91 + random.R(10);
     p[PlayerFatigue2] = 91 + random.R(10);
     p[PlayerOfferTeam] = PlayerNoOffer;
-    DrawBody(p, random);
+    if (auto body = DrawPlayerBody(p[PlayerPosition], FactoryBodyOutlierAbove, random))
+      WritePlayerBody(p, *body);
     p[PlayerTrainingTotal] = 0;
     p[PlayerJerseysSold] = 0;
     p[PlayerJerseyUnits] = 0;

@@ -13,6 +13,20 @@ inline constexpr int USCityLongitude = 4;  // degrees west, positive
 inline constexpr int USCityRows = 318;
 inline constexpr int LastUSARow = 289;
 
+// A point on the North American map of the choice screens, in stage pixels.
+struct MapPoint {
+  double x, y;
+};
+// The map's projection: 10.2 stage pixels a degree, from 1618 at 0 degrees west and 700 at 0
+// degrees north.
+inline MapPoint MapPointOfDegrees(double west, double north) {
+  return {1618 - west * 10.2, 700 - north * 10.2};
+}
+// Where a USCities row stands on that map.
+inline MapPoint MapPointOfCity(const Value& city) {
+  return MapPointOfDegrees(num(city.at(USCityLongitude)), num(city.at(USCityLatitude)));
+}
+
 // WorldCities rows: 149 contiguous country blocks.
 inline constexpr int WorldCityId = 0;
 inline constexpr int WorldCityCountry = 1;

@@ -231,10 +231,4 @@ TEST_F(Rookies, ClassHoldsSeventyRookiesWithTheirRankColumns) {
   EXPECT_LT(share, 0.16);
 }
 
-TEST(RookieHeight, TextInFeetAndInches) {
-  const std::pair<double, const char*> cases[] = {{200, "6'6"}, {215, "7'0"}, {177, "5'9"},
-                                                  {159, "5'2"}, {233, "7'7"}, {182.88, "6'0"}};
-  for (const auto& [cm, text] : cases) EXPECT_EQ(draft::HeightText(cm), text) << cm;
-}
-
 }  // namespace

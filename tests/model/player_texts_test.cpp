@@ -23,7 +23,9 @@ TEST(HeightText, FeetAndWholeInches) {
                  {215, "7'0"},
                  {233, "7'7"},
                  {152.4, "5'0"},
-                 {190, "6'2"}}) {
+                 {182.88, "6'0"},
+                 {190, "6'2"},
+                 {200, "6'6"}}) {
     SCOPED_TRACE(c.cm);
     EXPECT_EQ(HeightText(c.cm), c.text);
   }

@@ -130,8 +130,8 @@ TEST(FactoryTeams, MarkersLieOnTheMapNearTheirCities) {
     SCOPED_TRACE(row.cityState);
     EXPECT_TRUE(row.mapX >= 0 && row.mapX <= 960 && row.mapY >= 0 && row.mapY <= 640);
     // The map's projection, the one the founding screen places cities with.
-    const double x = 1618 - kTeams[t].west * 10.2, y = 700 - kTeams[t].north * 10.2;
-    EXPECT_LE(std::hypot(row.mapX - x, row.mapY - y), 25.0);
+    const MapPoint point = MapPointOfDegrees(kTeams[t].west, kTeams[t].north);
+    EXPECT_LE(std::hypot(row.mapX - point.x, row.mapY - point.y), 25.0);
   }
 }
 

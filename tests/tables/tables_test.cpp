@@ -159,6 +159,21 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
+TEST(CityTables, MapPointTenPointTwoPixelsADegree) {
+  struct Case {
+    double north, west, x, y;
+  };
+  for (Case c : {Case{0, 0, 1618, 700},
+                 {50, 100, 598, 190},
+                 {39.74, 104.99, 547.102, 294.652},
+                 {25.76, 80.19, 800.062, 437.248}}) {
+    SCOPED_TRACE(c.west);
+    const MapPoint point = MapPointOfCity(Value{"City", "State", 1000, c.north, c.west});
+    EXPECT_NEAR(point.x, c.x, 1e-9);
+    EXPECT_NEAR(point.y, c.y, 1e-9);
+  }
+}
+
 TEST(CityTables, NorthAmericanRows) {
   Value cities;
   LoadUSACities(cities);
@@ -181,8 +196,8 @@ TEST(CityTables, NorthAmericanRows) {
     EXPECT_GE(west, 64.7);
     EXPECT_LE(west, 157.9);
     // The founding screen's marker lies on the map.
-    const double x = 1618 - west * 10.2, y = 700 - north * 10.2;
-    EXPECT_TRUE(x >= 0 && x <= 960 && y >= 0 && y <= 640);
+    const MapPoint point = MapPointOfCity(row);
+    EXPECT_TRUE(point.x >= 0 && point.x <= 960 && point.y >= 0 && point.y <= 640);
     if (i <= LastUSARow) {
       EXPECT_EQ(kStates.count(state), 1u);
     } else if (endsWith(state, ", Canada")) {

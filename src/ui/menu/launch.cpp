@@ -23,14 +23,6 @@ constexpr double kTouchY = 100;
 constexpr double kTeamTargetX = 758;
 constexpr double kTeamTargetY = 349;
 
-// A city's point on the choice map: degrees west and north, 10.2 stage pixels a degree.
-double mapX(const Value& city) {
-  return 1618 - num(city.at(tables::USCityLongitude)) * 10.2;
-}
-double mapY(const Value& city) {
-  return 700 - num(city.at(tables::USCityLatitude)) * 10.2;
-}
-
 std::string cityAndState(const Value& city) {
   return city.at(tables::USCityName).text() + ", " + city.at(tables::USCityState).text();
 }
@@ -118,7 +110,8 @@ void Menu::StartNewFranchise() {
   if (app.USCities.size() != static_cast<std::size_t>(tables::USCityRows))
     tables::LoadUSACities(app.USCities);
   const Value& first = app.USCities.at(0);
-  layChoiceScreen(mapX(first), mapY(first));
+  const tables::MapPoint point = tables::MapPointOfCity(first);
+  layChoiceScreen(point.x, point.y);
   // In this list a row's place is its city's row in the table.
   for (std::size_t i = 0; i < app.USCities.size(); ++i)
     addChoiceRow(app.USCities.at(i).at(tables::USCityName).text(), static_cast<double>(i));

@@ -22,7 +22,7 @@ void Shell::selectTeamOrCity(const Value& id) {
   using namespace model;
   display::Element* title = app.FGImage.get();
   display::Element* map = app.BGImage.get();
-  if (num(app.GameVariables.at(gv::UserTeamIndex)) == 30) {
+  if (num(app.GameVariables.at(gv::UserTeamIndex)) == FoundedTeamIndex) {
     // The founding city: in this list a row's Ident is its row in USCities. The launch reads
     // u, so it only ever takes a city that exists.
     const Value& city = app.USCities.at(id);
@@ -33,8 +33,9 @@ void Shell::selectTeamOrCity(const Value& id) {
                                    city.at(tables::USCityState).text());
     if (map) {
       display::Element& target = map->child("Target");
-      target.x = 1618 - num(city.at(tables::USCityLongitude)) * 10.2;
-      target.y = 700 - num(city.at(tables::USCityLatitude)) * 10.2;
+      const tables::MapPoint point = tables::MapPointOfCity(city);
+      target.x = point.x;
+      target.y = point.y;
     }
   } else {
     const Value& team = app.TeamInfo.at(id);

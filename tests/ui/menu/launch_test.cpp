@@ -8,11 +8,6 @@ namespace {
 class Launch : public MenuTest {
  protected:
   display::Element& target() { return app().BGImage->child("Target"); }
-  // A city's point on the choice map.
-  static std::pair<double, double> mapPoint(const Value& city) {
-    return {1618 - num(city.at(tables::USCityLongitude)) * 10.2,
-            700 - num(city.at(tables::USCityLatitude)) * 10.2};
-  }
   std::string teamName(int team) {
     const Value& row = app().TeamInfo.at(static_cast<std::size_t>(team));
     return row.at(model::TeamCity).text() + " " + row.at(model::TeamNickname).text();
@@ -134,8 +129,8 @@ TEST_F(Launch, AFoundedTeamStartsItsOffSeasonWithTheTypedNickname) {
   const Value& first = app().USCities.at(0);
   EXPECT_EQ(text("CitySelectionDisplay/City"),
             first.at(tables::USCityName).text() + ", " + first.at(tables::USCityState).text());
-  EXPECT_EQ(target().x, mapPoint(first).first);
-  EXPECT_EQ(target().y, mapPoint(first).second);
+  EXPECT_EQ(target().x, tables::MapPointOfCity(first).x);
+  EXPECT_EQ(target().y, tables::MapPointOfCity(first).y);
 
   // The nickname input has the focus at once.
   game->type("Comets");
@@ -144,8 +139,8 @@ TEST_F(Launch, AFoundedTeamStartsItsOffSeasonWithTheTypedNickname) {
   EXPECT_EQ(num(app().u), 5);
   EXPECT_EQ(text("CitySelectionDisplay/City"),
             city.at(tables::USCityName).text() + ", " + city.at(tables::USCityState).text());
-  EXPECT_EQ(target().x, mapPoint(city).first);
-  EXPECT_EQ(target().y, mapPoint(city).second);
+  EXPECT_EQ(target().x, tables::MapPointOfCity(city).x);
+  EXPECT_EQ(target().y, tables::MapPointOfCity(city).y);
   EXPECT_EQ(text("CitySelectionDisplay/Custom/CustomName"), "Comets");
 
   accept();
