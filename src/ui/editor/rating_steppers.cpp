@@ -109,9 +109,11 @@ void stepRating(Value& p, int number, int step) {
 }
 
 std::string nextPosition(std::string_view position, int step) {
-  static constexpr std::string_view kOrder[] = {"PG", "SG", "SF", "PF", "C"};
-  for (int k = 0; k < 5; ++k)
-    if (kOrder[k] == position) return std::string(kOrder[(k + step + 5) % 5]);
+  const auto& order = model::PlayerPositions;
+  const int n = static_cast<int>(order.size());
+  for (int k = 0; k < n; ++k)
+    if (order[static_cast<std::size_t>(k)] == position)
+      return std::string(order[static_cast<std::size_t>((k + step + n) % n)]);
   return step > 0 ? "PG" : "C";
 }
 
