@@ -38,7 +38,9 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, std::unique_ptr<store::KeyValueSt
 
 HeadlessGame::~HeadlessGame() = default;
 
-void HeadlessGame::start() { app_->StartUp(); }
+void HeadlessGame::start() {
+  app_->StartUp();
+}
 
 display::Element* HeadlessGame::find(std::string_view path) {
   auto parts = splitPath(path);
@@ -61,11 +63,16 @@ display::Element* HeadlessGame::find(std::string_view path) {
     base = (*rows)[k].get();
   } else {
     const std::pair<const char*, display::ElementPtr*> layers[] = {
-        {"BGImage", &a.BGImage},         {"MGImage", &a.MGImage},
-        {"FGImage", &a.FGImage},         {"SplashPage", &a.SplashPage},
-        {"SplashPage2", &a.SplashPage2}, {"SplashPage3", &a.SplashPage3},
-        {"SplashPage4", &a.SplashPage4}, {"SplashAlert", &a.SplashAlert},
-        {"varDragListen", &a.varDragListen}, {"varDragListen2", &a.varDragListen2},
+        {"BGImage", &a.BGImage},
+        {"MGImage", &a.MGImage},
+        {"FGImage", &a.FGImage},
+        {"SplashPage", &a.SplashPage},
+        {"SplashPage2", &a.SplashPage2},
+        {"SplashPage3", &a.SplashPage3},
+        {"SplashPage4", &a.SplashPage4},
+        {"SplashAlert", &a.SplashAlert},
+        {"varDragListen", &a.varDragListen},
+        {"varDragListen2", &a.varDragListen2},
         {"varDragListen3", &a.varDragListen3}};
     for (const auto& [name, ref] : layers)
       if (head == name) base = ref->get();
@@ -128,10 +135,18 @@ void HeadlessGame::drag(double x1, double y1, double x2, double y2, double ms) {
   app_->stage.fingerUp(x2, y2);
 }
 
-void HeadlessGame::type(std::string_view text) { app_->stage.typeText(text); }
-void HeadlessGame::backspace() { app_->stage.backspace(); }
-void HeadlessGame::advance(double ms) { app_->timerQueue.advance(ms); }
-bool HeadlessGame::runUntilIdle() { return app_->timerQueue.runUntilIdle(); }
+void HeadlessGame::type(std::string_view text) {
+  app_->stage.typeText(text);
+}
+void HeadlessGame::backspace() {
+  app_->stage.backspace();
+}
+void HeadlessGame::advance(double ms) {
+  app_->timerQueue.advance(ms);
+}
+bool HeadlessGame::runUntilIdle() {
+  return app_->timerQueue.runUntilIdle();
+}
 
 std::string HeadlessGame::dump() {
   std::ostringstream out;

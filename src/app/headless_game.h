@@ -19,7 +19,8 @@ struct MissingElement : std::runtime_error {
 
 class HeadlessGame {
  public:
-  explicit HeadlessGame(std::uint64_t seed = 1, std::unique_ptr<store::KeyValueStore> store = nullptr);
+  explicit HeadlessGame(std::uint64_t seed = 1,
+                        std::unique_ptr<store::KeyValueStore> store = nullptr);
   ~HeadlessGame();
 
   FranchiseApp& app() { return *app_; }

@@ -32,8 +32,9 @@ void FranchiseApp::StartUp() {
   StaffTimer = make(50, 1, [this] { people.StaffTimerListener(); });
 
   // 5. The empty lists; the playoff state and the tap counter.
-  for (Value* list : {&EastPlayoffs, &WestPlayoffs, &EastRoundPlayoffs, &WestRoundPlayoffs,
-                      &EastConfFinals, &WestConfFinals, &VornFinals, &TeamThisConf, &TempRosterSpot})
+  for (Value* list :
+       {&EastPlayoffs, &WestPlayoffs, &EastRoundPlayoffs, &WestRoundPlayoffs, &EastConfFinals,
+        &WestConfFinals, &VornFinals, &TeamThisConf, &TempRosterSpot})
     *list = Value::emptyList();
   DisplayBoxScores = nullptr;
   playoffsStarted = "Nope";
@@ -44,12 +45,33 @@ void FranchiseApp::StartUp() {
   ArrayDisp3.clear();
   ThemToTrade = Value::emptyList();
   UsToTrade = Value::emptyList();
-  for (Value* list :
-       {&GameVariables, &Rookies, &Prospects, &Schedule, &TeamHype, &LeagueNews, &USCities,
-        &WorldCities, &Coaches, &players, &TeamInfo, &Roster, &FreeAgents, &Unemployed,
-        &DefaultCoaches, &DefaultPlayers, &DefaultTeam, &DefaultRoster, &DefaultFreeAgents,
-        &DefaultUnemployed, &lastnames, &FirstNames, &Home, &Away, &todaysGames,
-        &LeagueLeadersSort, &TempInGameRosterCPU})
+  for (Value* list : {&GameVariables,
+                      &Rookies,
+                      &Prospects,
+                      &Schedule,
+                      &TeamHype,
+                      &LeagueNews,
+                      &USCities,
+                      &WorldCities,
+                      &Coaches,
+                      &players,
+                      &TeamInfo,
+                      &Roster,
+                      &FreeAgents,
+                      &Unemployed,
+                      &DefaultCoaches,
+                      &DefaultPlayers,
+                      &DefaultTeam,
+                      &DefaultRoster,
+                      &DefaultFreeAgents,
+                      &DefaultUnemployed,
+                      &lastnames,
+                      &FirstNames,
+                      &Home,
+                      &Away,
+                      &todaysGames,
+                      &LeagueLeadersSort,
+                      &TempInGameRosterCPU})
     *list = Value::emptyList();
 
   // 6. The store "QX27" was opened by the platform and handed to the application.

@@ -11,10 +11,14 @@ std::uint64_t splitmix(std::uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
-Random::Random(std::uint64_t s) { seed(s); }
+Random::Random(std::uint64_t s) {
+  seed(s);
+}
 
 void Random::seed(std::uint64_t s) {
   for (auto& w : s_) w = splitmix(s);

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <deque>
+#include <initializer_list>
 
 namespace qx {
 

@@ -153,7 +153,9 @@ bool Value::truthy() const {
   }
 }
 
-const std::string& Value::str() const { return kind_ == Kind::Text ? *text_ : kNoText; }
+const std::string& Value::str() const {
+  return kind_ == Kind::Text ? *text_ : kNoText;
+}
 
 const Value& Value::operator[](std::size_t i) const {
   if (kind_ != Kind::List || i >= list_->size()) return kUnset;
@@ -172,7 +174,9 @@ const Value& Value::at(const Value& i) const {
   return (*list_)[static_cast<std::size_t>(n)];
 }
 
-void Value::push(Value v) { items().push_back(std::move(v)); }
+void Value::push(Value v) {
+  items().push_back(std::move(v));
+}
 
 Value Value::removeAt(std::size_t i) {
   if (kind_ != Kind::List || i >= list_->size()) return Value();
@@ -191,9 +195,13 @@ void Value::insertAt(std::size_t i, Value v) {
   }
 }
 
-void Value::resize(std::size_t n) { items().resize(n); }
+void Value::resize(std::size_t n) {
+  items().resize(n);
+}
 
-void Value::clear() { items().clear(); }
+void Value::clear() {
+  items().clear();
+}
 
 List& Value::items() {
   if (kind_ != Kind::List) {
@@ -205,7 +213,9 @@ List& Value::items() {
   return *list_;
 }
 
-const List& Value::items() const { return kind_ == Kind::List ? *list_ : kNoItems; }
+const List& Value::items() const {
+  return kind_ == Kind::List ? *list_ : kNoItems;
+}
 
 bool looseEquals(const Value& a, const Value& b) {
   using K = Value::Kind;
@@ -322,6 +332,8 @@ std::string fixed(double n, int decimals) {
   return out;
 }
 
-double cutToHundredths(double x) { return std::floor(100 * x) / 100; }
+double cutToHundredths(double x) {
+  return std::floor(100 * x) / 100;
+}
 
 }  // namespace qx

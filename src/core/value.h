@@ -102,13 +102,23 @@ bool looseEquals(const Value& a, const Value& b);
 // Strict identity of kind and content (what the store must give back), NaN equal to NaN.
 bool sameAs(const Value& a, const Value& b);
 
-inline double num(const Value& v) { return v.num(); }
-inline std::string text(const Value& v) { return v.text(); }
-inline bool isUnset(const Value& v) { return v.isUnset(); }
-inline const List& list(const Value& v) { return v.items(); }
+inline double num(const Value& v) {
+  return v.num();
+}
+inline std::string text(const Value& v) {
+  return v.text();
+}
+inline bool isUnset(const Value& v) {
+  return v.isUnset();
+}
+inline const List& list(const Value& v) {
+  return v.items();
+}
 
 // A deep copy that shares no list with the value copied.
-inline Value clone(const Value& v) { return v; }
+inline Value clone(const Value& v) {
+  return v;
+}
 
 // The first position whose element loosely equals value; std::nullopt when absent, so an
 // absent value can never be used as an index.
@@ -126,4 +136,6 @@ double cutToHundredths(double x);
 }  // namespace qx
 
 #include <cmath>
-inline double qx::roundHalfUp(double x) { return std::floor(x + 0.5); }
+inline double qx::roundHalfUp(double x) {
+  return std::floor(x + 0.5);
+}

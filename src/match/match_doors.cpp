@@ -11,7 +11,9 @@ void Match::QuarterTimerListen() {
   app.QuarterTimer->stop();
   app.QuarterTimer->reset();
 }
-void Match::timerListener() { app.myTimer->reset(); }
+void Match::timerListener() {
+  app.myTimer->reset();
+}
 // The game-plan swap does nothing until the game-plan page is built.
 void Match::SwapThisPlayerSubs() {}
 // The game-plan page opens nothing until it is built.

@@ -9,9 +9,9 @@ namespace qx::tables {
 void LoadUSACities(Value& USCities) {
   for (std::size_t i = 0; i < kUSCityCount; ++i) {
     const USCityRow& row = kUSCities[i];
-    USCities[i] = Value(List{Value(row.name), Value(row.state),
-                               Value(static_cast<double>(row.population)), Value(row.north),
-                               Value(row.west)});
+    USCities[i] =
+        Value(List{Value(row.name), Value(row.state), Value(static_cast<double>(row.population)),
+                   Value(row.north), Value(row.west)});
   }
 }
 
@@ -21,7 +21,7 @@ void LoadWorldCities(Value& WorldCities) {
       const std::size_t id = static_cast<std::size_t>(block.first + k);
       const WorldCityRow& row = kWorldCities[id];
       WorldCities[id] = Value(List{Value(static_cast<double>(id)), Value(block.country),
-                                     Value(row.name), Value(row.north), Value(row.east)});
+                                   Value(row.name), Value(row.north), Value(row.east)});
     }
   }
 }

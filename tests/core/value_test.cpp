@@ -1,9 +1,10 @@
+#include "core/value.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/random.h"
-#include "core/value.h"
 
 using namespace qx;
 
@@ -11,9 +12,12 @@ TEST(Value, NumberTextsAsTheGameConcatenates) {
   struct Case {
     double n;
     const char* text;
-  } cases[] = {{2014, "2014"},   {0.625, "0.625"}, {-3, "-3"},       {0.1 + 0.2, "0.30000000000000004"},
-               {1e21, "1e+21"}, {123456789012, "123456789012"},    {1e-7, "1e-7"},
-               {0.000001, "0.000001"}, {-0.0, "0"}, {NAN, "NaN"},   {17, "17"}, {6.12, "6.12"}};
+  } cases[] = {{2014, "2014"},  {0.625, "0.625"},
+               {-3, "-3"},      {0.1 + 0.2, "0.30000000000000004"},
+               {1e21, "1e+21"}, {123456789012, "123456789012"},
+               {1e-7, "1e-7"},  {0.000001, "0.000001"},
+               {-0.0, "0"},     {NAN, "NaN"},
+               {17, "17"},      {6.12, "6.12"}};
   for (const auto& c : cases) EXPECT_EQ(numberText(c.n), c.text) << c.n;
 }
 
@@ -22,9 +26,9 @@ TEST(Value, FixedDecimalsRoundExactTiesUp) {
     double n;
     int d;
     const char* text;
-  } cases[] = {{12.25, 1, "12.3"}, {0.125, 2, "0.13"}, {1.005, 2, "1.00"}, {2.5, 0, "3"},
+  } cases[] = {{12.25, 1, "12.3"}, {0.125, 2, "0.13"},   {1.005, 2, "1.00"}, {2.5, 0, "3"},
                {9.995, 2, "9.99"}, {9.9951, 2, "10.00"}, {-1.25, 1, "-1.3"}, {62.5, 2, "62.50"},
-               {0, 1, "0.0"},      {-0.04, 1, "-0.0"}, {99.96, 1, "100.0"}};
+               {0, 1, "0.0"},      {-0.04, 1, "-0.0"},   {99.96, 1, "100.0"}};
   for (const auto& c : cases) EXPECT_EQ(fixed(c.n, c.d), c.text) << c.n << " " << c.d;
 }
 

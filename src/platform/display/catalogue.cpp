@@ -201,7 +201,9 @@ bool Catalogue::validate(std::string& error) {
   return b.errors.empty();
 }
 
-bool Catalogue::has(std::string_view symbol) const { return prototypes_.count(symbol) > 0; }
+bool Catalogue::has(std::string_view symbol) const {
+  return prototypes_.count(symbol) > 0;
+}
 
 std::vector<std::string> Catalogue::symbols() const {
   std::vector<std::string> out;
@@ -217,13 +219,15 @@ std::string Catalogue::fileOf(std::string_view symbol) const {
 ElementPtr Catalogue::create(std::string_view symbol) const {
   auto it = prototypes_.find(symbol);
   if (it != prototypes_.end()) return it->second->cloneTree();
-  ElementPtr dummy = failMissing(
-      "unknown symbol \"" + std::string(symbol) + "\" in the screen catalogue", symbol);
+  ElementPtr dummy =
+      failMissing("unknown symbol \"" + std::string(symbol) + "\" in the screen catalogue", symbol);
   dummy->symbol = std::string(symbol);
   dummy->name.clear();
   return dummy;
 }
 
-ElementPtr create(std::string_view symbol) { return Catalogue::shared().create(symbol); }
+ElementPtr create(std::string_view symbol) {
+  return Catalogue::shared().create(symbol);
+}
 
 }  // namespace qx::display

@@ -18,23 +18,24 @@ struct BadEntry : std::runtime_error {
 enum class Context { Symbol, Child, Style };
 
 const std::map<std::string_view, Kind> kKinds = {
-    {"panel", Kind::Panel}, {"text", Kind::Text},       {"input", Kind::Input},
-    {"bar", Kind::Bar},     {"button", Kind::Button},   {"icon", Kind::Icon},
+    {"panel", Kind::Panel},     {"text", Kind::Text},     {"input", Kind::Input},
+    {"bar", Kind::Bar},         {"button", Kind::Button}, {"icon", Kind::Icon},
     {"picture", Kind::Picture}, {"symbol", Kind::Symbol}};
 
 const std::set<std::string_view> kLookKeys = {
-    "fill", "gradient", "border", "borderWidth", "radius", "picture", "size",
-    "bold", "align",    "valign", "wrap",        "padding", "color",  "glowColor", "soft", "clip"};
+    "fill",  "gradient", "border", "borderWidth", "radius", "picture",   "size", "bold",
+    "align", "valign",   "wrap",   "padding",     "color",  "glowColor", "soft", "clip"};
 
-const std::set<std::string_view> kSymbolChildKeys = {"note", "name", "kind",    "symbol", "x",
-                                                     "y",    "w",    "h",       "visible", "alpha",
-                                                     "glow"};
+const std::set<std::string_view> kSymbolChildKeys = {
+    "note", "name", "kind", "symbol", "x", "y", "w", "h", "visible", "alpha", "glow"};
 
 bool holdsChildren(Kind k) {
   return k == Kind::Panel || k == Kind::Button || k == Kind::Icon || k == Kind::Picture;
 }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 class Reader {
  public:
@@ -85,7 +86,8 @@ class Reader {
   }
 
   template <class T>
-  std::optional<T> choice(std::string_view key, const std::map<std::string_view, T>& options) const {
+  std::optional<T> choice(std::string_view key,
+                          const std::map<std::string_view, T>& options) const {
     auto s = text(key);
     if (!s) return std::nullopt;
     auto it = options.find(*s);
@@ -118,12 +120,10 @@ LookFields readLook(const Reader& r) {
   f.bold = r.flag("bold");
   f.clip = r.flag("clip");
   f.wrap = r.flag("wrap");
-  f.align = r.choice<Align>("align", {{"left", Align::Left},
-                                      {"center", Align::Center},
-                                      {"right", Align::Right}});
-  f.valign = r.choice<VAlign>("valign", {{"top", VAlign::Top},
-                                         {"middle", VAlign::Middle},
-                                         {"bottom", VAlign::Bottom}});
+  f.align = r.choice<Align>(
+      "align", {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}});
+  f.valign = r.choice<VAlign>(
+      "valign", {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
   f.picture = r.text("picture");
   if (f.picture && f.picture->empty()) r.fail("\"picture\" must name a picture");
   return f;
@@ -142,8 +142,8 @@ ElementDef readElement(const json& obj, Context ctx, const std::string& where) {
 
   std::set<std::string_view> allowed = nested ? kSymbolChildKeys : kLookKeys;
   if (!nested) {
-    allowed.insert({"note", "kind", "w", "h", "style", "text", "visible", "alpha", "glow",
-                    "children"});
+    allowed.insert(
+        {"note", "kind", "w", "h", "style", "text", "visible", "alpha", "glow", "children"});
     if (ctx == Context::Child) allowed.insert({"name", "x", "y"});
     if (d.kind == Kind::Input) allowed.insert("maxLength");
   }
@@ -184,7 +184,8 @@ ElementDef readElement(const json& obj, Context ctx, const std::string& where) {
       std::string label = "[" + std::to_string(index++) + "]";
       if (k.is_object() && k.contains("name") && k["name"].is_string())
         label = k["name"].get<std::string>();
-      std::string at = where + (where.find(", child ") == std::string::npos ? ", child " : "/") + label;
+      std::string at =
+          where + (where.find(", child ") == std::string::npos ? ", child " : "/") + label;
       ElementDef c = readElement(k, Context::Child, at);
       if (!c.name.empty() && !names.insert(c.name).second)
         throw BadEntry(at + ": a sibling has the same name");

@@ -24,8 +24,12 @@ const ElementPtr* findStep(const Element& from, std::string_view name) {
 
 }  // namespace
 
-void setMissingChildPolicy(MissingChildPolicy p) { gPolicy = p; }
-MissingChildPolicy missingChildPolicy() { return gPolicy; }
+void setMissingChildPolicy(MissingChildPolicy p) {
+  gPolicy = p;
+}
+MissingChildPolicy missingChildPolicy() {
+  return gPolicy;
+}
 
 ElementPtr failMissing(const std::string& message, std::string_view dummyName) {
   if (gPolicy == MissingChildPolicy::Throw) throw std::logic_error(message);
@@ -135,8 +139,8 @@ ElementPtr Element::find(std::string_view path) const {
   std::size_t start = 0;
   for (;;) {
     std::size_t slash = path.find('/', start);
-    std::string_view step = path.substr(start, slash == std::string_view::npos ? path.size() - start
-                                                                               : slash - start);
+    std::string_view step =
+        path.substr(start, slash == std::string_view::npos ? path.size() - start : slash - start);
     found = step.empty() ? nullptr : findStep(*at, step);
     if (!found) return nullptr;
     if (slash == std::string_view::npos) return *found;
@@ -152,7 +156,9 @@ ElementPtr Element::childPtr(std::string_view path) {
   return failMissing("missing child \"" + std::string(path) + "\" in " + describe(), last);
 }
 
-Element& Element::child(std::string_view path) { return *childPtr(path); }
+Element& Element::child(std::string_view path) {
+  return *childPtr(path);
+}
 
 double Element::stageX() const {
   double sx = 0;
@@ -172,7 +178,9 @@ bool Element::shown() const {
   return true;
 }
 
-bool Element::onStage() const { return root()->isStageRoot && !isStageRoot; }
+bool Element::onStage() const {
+  return root()->isStageRoot && !isStageRoot;
+}
 
 Element* Element::root() {
   Element* e = this;

@@ -42,7 +42,7 @@ Element* Stage::hitTest(double x, double y) const {
   return nullptr;
 }
 
-bool Stage::dispatch(Element* target, Handler Element::* which, double x, double y,
+bool Stage::dispatch(Element* target, Handler Element::*which, double x, double y,
                      Element* mustHoldPress) {
   for (Element* e = target; e && !e->isStageRoot; e = e->parent()) {
     if (!(e->*which)) continue;

@@ -71,7 +71,7 @@ class Stage {
 
  private:
   // Runs the handler of the nearest element from target upward that has one; false when none.
-  bool dispatch(Element* target, Handler Element::* which, double x, double y,
+  bool dispatch(Element* target, Handler Element::*which, double x, double y,
                 Element* mustHoldPress = nullptr);
   ElementPtr root_;
   std::weak_ptr<Element> pressTarget_;

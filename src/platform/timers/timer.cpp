@@ -9,7 +9,9 @@ namespace qx::timers {
 
 namespace {
 
-double usableDelay(double ms) { return std::isnan(ms) || ms < 1 ? 1 : ms; }
+double usableDelay(double ms) {
+  return std::isnan(ms) || ms < 1 ? 1 : ms;
+}
 
 std::int64_t steadyNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -30,7 +32,9 @@ void Timer::start() {
   queue_.schedule(*this);
 }
 
-void Timer::stop() { running_ = false; }
+void Timer::stop() {
+  running_ = false;
+}
 
 void Timer::reset() {
   running_ = false;
