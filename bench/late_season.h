@@ -56,4 +56,15 @@ class BenchDir {
   std::filesystem::path path_;
 };
 
+// The size of a store on the disk: the file and its write-ahead log.
+inline double StoreFileBytes(const std::string& path) {
+  double total = 0;
+  for (const std::string& f : {path, path + "-wal"}) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(f, ec);
+    if (!ec) total += static_cast<double>(size);
+  }
+  return total;
+}
+
 }  // namespace qx::bench

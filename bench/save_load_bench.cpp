@@ -118,11 +118,7 @@ struct LateSeasonGame {
     app = std::make_unique<FranchiseApp>(std::move(s));
     FillLateSeason(*app);
   }
-  double fileBytes() const {
-    std::error_code ec;
-    auto main = std::filesystem::file_size(path, ec);
-    return static_cast<double>(ec ? 0 : main);
-  }
+  double fileBytes() const { return bench::StoreFileBytes(path); }
 };
 
 // The save after one of the user's games: the slot keys whose bytes changed are written, the
@@ -180,5 +176,38 @@ void BM_ReadSlotCard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadSlotCard)->Unit(benchmark::kMillisecond);
+
+// The factory league's shared keys: a save that knows nothing of what the store holds (after a
+// failed save) encodes each again and finds it unchanged; the read is that of every start.
+struct FactoryGame {
+  bench::BenchDir dir;
+  std::string path = dir.file("QX27.sqlite");
+  std::unique_ptr<FranchiseApp> app;
+  FactoryGame() {
+    Services s;
+    s.store = store::openSqliteStore(path);
+    s.seed = 1;
+    app = std::make_unique<FranchiseApp>(std::move(s));
+    app->LoadFactoryData();
+  }
+};
+
+void BM_SaveDataFactoryLeague(benchmark::State& state) {
+  FactoryGame game;
+  for (auto _ : state) {
+    game.app->saveState.forget();
+    if (!game.app->saveData()) state.SkipWithError("the save failed");
+  }
+  state.counters["file bytes"] = bench::StoreFileBytes(game.path);
+}
+BENCHMARK(BM_SaveDataFactoryLeague)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDataFactoryLeague(benchmark::State& state) {
+  FactoryGame game;
+  for (auto _ : state)
+    if (!game.app->loadData()) state.SkipWithError("the load failed");
+  state.counters["file bytes"] = bench::StoreFileBytes(game.path);
+}
+BENCHMARK(BM_LoadDataFactoryLeague)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,9 +13,9 @@ void BM_EncodeLateSeasonPlayers(benchmark::State& state) {
   const Value players = bench::LateSeasonPlayers();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    std::string encoded = store::encode(players);
-    bytes = encoded.size();
-    benchmark::DoNotOptimize(encoded.data());
+    std::optional<std::string> encoded = store::encode(players);
+    bytes = encoded->size();
+    benchmark::DoNotOptimize(encoded->data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
@@ -23,7 +23,7 @@ void BM_EncodeLateSeasonPlayers(benchmark::State& state) {
 BENCHMARK(BM_EncodeLateSeasonPlayers)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeLateSeasonPlayers(benchmark::State& state) {
-  const std::string encoded = store::encode(bench::LateSeasonPlayers());
+  const std::string encoded = *store::encode(bench::LateSeasonPlayers());
   for (auto _ : state) {
     std::optional<Value> back = store::decode(encoded);
     benchmark::DoNotOptimize(back);
@@ -44,7 +44,7 @@ void BM_SqliteWriteLateSeasonPlayers(benchmark::State& state) {
     return;
   }
   Value players = bench::LateSeasonPlayers();
-  const std::size_t bytes = store::encode(players).size();
+  const std::size_t bytes = store::encode(players)->size();
   int game = 0;
   for (auto _ : state) {
     players[0][209][0] = ++game;
@@ -52,7 +52,7 @@ void BM_SqliteWriteLateSeasonPlayers(benchmark::State& state) {
     if (!db->flush()) state.SkipWithError("the save failed");
   }
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["file bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  state.counters["file bytes"] = bench::StoreFileBytes(path);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_SqliteWriteLateSeasonPlayers)->Unit(benchmark::kMillisecond);
@@ -71,7 +71,7 @@ void BM_SqliteReadLateSeasonPlayers(benchmark::State& state) {
     std::optional<Value> back = db->get("players1");
     benchmark::DoNotOptimize(back);
   }
-  const std::size_t bytes = store::encode(players).size();
+  const std::size_t bytes = store::encode(players)->size();
   state.counters["bytes"] = static_cast<double>(bytes);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }

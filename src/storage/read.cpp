@@ -24,15 +24,17 @@ store::Status readShared(store::KeyValueStore& db, model::League& into,
   for (const Field& f : SharedFields) {
     const std::string key(f.name);
     Value& field = into.*f.member;
-    if (f.member == &model::League::VornChampions && !db.has(key)) {
-      field = Value();
+    Status read = readKey(db, key, field);
+    if (f.member == &model::League::VornChampions) {
+      // The last champion is no part of the league: missing, unreadable or naming no team, he
+      // is forgotten (and written again at the next save) and the league stays.
+      if (read) fingerprints[key] = fingerprintOf(field);
+      if (!read || !isChampion(field)) field = Value();
       continue;
     }
-    if (Status s = readKey(db, key, field); !s) return s;
+    if (!read) return read;
     fingerprints[key] = fingerprintOf(field);
   }
-  // The last champion is no part of the league: a bad one is forgotten, the league stays.
-  if (!isChampion(into.VornChampions)) into.VornChampions = Value();
   return checkShared(into);
 }
 

@@ -10,8 +10,8 @@
 namespace qx::storage {
 
 // The ten shared keys read into `into`, with the fingerprint of each value as stored. Fails when
-// a key is missing or undecodable or the default league is unsound; VornChampions may be
-// missing (read as unset) and a malformed one is dropped to unset rather than failing the rest.
+// a key is missing or undecodable or the default league is unsound; a VornChampions that is
+// missing, undecodable or names no team reads as unset instead of failing the rest.
 store::Status readShared(store::KeyValueStore& db, model::League& into,
                          std::map<std::string, Fingerprint, std::less<>>& fingerprints);
 

@@ -71,6 +71,10 @@ struct StoreKind {
   std::function<std::unique_ptr<KeyValueStore>(const TempDir&)> open;
 };
 
+void PrintTo(const StoreKind& k, std::ostream* os) {
+  *os << k.name;
+}
+
 class EveryStore : public ::testing::TestWithParam<StoreKind> {
  protected:
   std::unique_ptr<KeyValueStore> open() { return GetParam().open(dir); }
@@ -213,7 +217,7 @@ TEST(MemoryStore, ACopyIsTheSameStoreOpenedAgain) {
 }
 
 TEST(StoreCodec, DamagedBytesAreRefusedWithAReason) {
-  std::string good = store::encode(PlayerLike());
+  std::string good = *store::encode(PlayerLike());
   std::string deep;
   for (std::size_t i = 0; i <= store::kMaxDepth + 1; ++i) deep += '\x91';  // [[[[...
   deep += '\xc0';
@@ -239,6 +243,51 @@ TEST(StoreCodec, DamagedBytesAreRefusedWithAReason) {
   // Integers written by another encoder read as the same numbers.
   EXPECT_EQ(store::decode(std::string("\x93\x05\xff\xcd\x01\x00", 6))->at(2).num(), 256);
   EXPECT_EQ(store::decode(std::string("\x93\x05\xff\xcd\x01\x00", 6))->at(1).num(), -1);
+}
+
+TEST(StoreCodec, NumbersKeepTheirValueAcrossEveryIntegerWidth) {
+  const double numbers[] = {0,
+                            127,
+                            128,
+                            255,
+                            256,
+                            65535,
+                            65536,
+                            4294967295.0,
+                            4294967296.0,
+                            9007199254740992.0,
+                            9223372036854775808.0,
+                            18446744073709549568.0,
+                            18446744073709551616.0,
+                            -1,
+                            -32,
+                            -33,
+                            -128,
+                            -129,
+                            -32768,
+                            -32769,
+                            -2147483648.0,
+                            -2147483649.0,
+                            -9223372036854775808.0,
+                            -9223372036854777856.0,
+                            0.5,
+                            -0.25,
+                            1e-300,
+                            -1e300};
+  for (double n : numbers) {
+    std::optional<Value> back = store::decode(*store::encode(n));
+    ASSERT_TRUE(back) << n;
+    EXPECT_TRUE(back->isNumber()) << n;
+    EXPECT_EQ(back->num(), n) << n;
+  }
+  // The shortest standard forms: a small whole number is one byte, a fraction nine.
+  EXPECT_EQ(*store::encode(5), "\x05");
+  EXPECT_EQ(*store::encode(-1), "\xff");
+  EXPECT_EQ(*store::encode(300), std::string("\xcd\x01\x2c", 3));
+  EXPECT_EQ(store::encode(0.5)->size(), 9u);
+  EXPECT_EQ(*store::encode(Value{Value(), "ab", true}),
+            "\x93\xc0\xa2"
+            "ab\xc3");
 }
 
 TEST(MemoryStore, ADamagedKeyReadsAsUnreadable) {

@@ -34,6 +34,9 @@ struct StoreDamage {
 std::string CaseName(const ::testing::TestParamInfo<StoreDamage>& info) {
   return info.param.name;
 }
+void PrintTo(const StoreDamage& d, std::ostream* os) {
+  *os << d.name;
+}
 
 std::vector<StoreDamage> SlotDamages() {
   auto cell = [](const char* key, std::function<void(Value&)> change) {
@@ -207,14 +210,24 @@ TEST(DamagedStore, ABadLastChampionIsForgottenAndTheLeagueKept) {
   }
 }
 
-TEST(DamagedStore, AMissingLastChampionIsNoDamage) {
-  store::MemoryStore disk;
-  GameInSlot(disk, 0)->app().saveData();
-  disk.remove("VornChampions");
-  ASSERT_TRUE(disk.flush());
-  auto game = StartOn(disk);
-  EXPECT_FALSE(Traced(game->app(), "rebuilding"));
-  EXPECT_TRUE(game->app().VornChampions.isUnset());
+TEST(DamagedStore, AMissingOrUndecodableLastChampionIsNoDamage) {
+  for (bool missing : {true, false}) {
+    store::MemoryStore disk;
+    GameInSlot(disk, 0)->app().saveData();
+    if (missing) {
+      disk.remove("VornChampions");
+      ASSERT_TRUE(disk.flush());
+    } else {
+      disk.setRaw("VornChampions", "\xc1");
+    }
+    auto game = StartOn(disk);
+    EXPECT_FALSE(Traced(game->app(), "rebuilding")) << missing;
+    EXPECT_TRUE(game->app().VornChampions.isUnset()) << missing;
+    // The next save stores the champion as held again.
+    game->app().VornChampions = 4;
+    ASSERT_TRUE(game->app().saveData());
+    EXPECT_TRUE(sameAs(*disk.get("VornChampions"), 4)) << missing;
+  }
 }
 
 }  // namespace

@@ -2,12 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "storage_fixture.h"
 
 using namespace qx;
 using namespace qx::storage::testing;
 
 namespace {
+
+TEST(SlotCards, AFirstStartStoresTheSharedKeysAndShowsThreeEmptyCards) {
+  store::MemoryStore disk;
+  auto game = StartOn(disk);
+  auto names = SharedKeyNames();
+  auto keys = disk.keys();
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
+            std::set<std::string>(names.begin(), names.end()));
+  EXPECT_TRUE(sameAs(*disk.get("FirstRunThrough"), true));
+  for (int slot = 1; slot <= 3; ++slot)
+    EXPECT_EQ(storage::ReadSlotCard(game->app(), slot).title,
+              "Empty Save Slot " + std::to_string(slot));
+}
 
 TEST(SlotCards, AStoreWithoutGamesShowsThreeEmptyCards) {
   store::MemoryStore disk;
@@ -71,19 +86,14 @@ TEST(FactoryReset, EmptiesEverySlotAndKeepsTheLastChampion) {
   EXPECT_TRUE(app.FirstRunThrough.isFlag() && app.FirstRunThrough.truthy());
   EXPECT_TRUE(sameAs(app.VornChampions, 12));
   EXPECT_GT(app.stage.count(), 0u);  // the main menu again
-  // The store holds the shared keys of the new build and nothing else.
+  // The store holds the shared keys of the new build, the champion as held, and nothing else.
   auto shared = SharedKeyNames();
-  for (const std::string& key : disk.keys()) {
-    EXPECT_NE(std::find(shared.begin(), shared.end(), key), shared.end()) << key;
-    for (const storage::Field& f : storage::SharedFields)
-      if (f.name == key) {
-        EXPECT_TRUE(sameAs(*disk.get(key), app.*f.member)) << key;
-      }
-  }
-  // A save afterwards stores the whole shared set again, the new default league included.
-  ASSERT_TRUE(app.saveData());
+  auto keys = disk.keys();
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
+            std::set<std::string>(shared.begin(), shared.end()));
   for (const storage::Field& f : storage::SharedFields)
     EXPECT_TRUE(sameAs(*disk.get(std::string(f.name)), app.*f.member)) << f.name;
+  EXPECT_TRUE(sameAs(*disk.get("VornChampions"), 12));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// MessagePack form of a value: nil for unset, a number as the packer writes a double (whole
-// values as the shortest integer, the rest as float64; both read back as the same number, never
-// as another kind), str, bool, array. Decoding builds values straight from the parser, so
-// a damaged key costs no intermediate tree and cannot ask for more memory than its own size.
+// MessagePack form of a value: nil for unset, a whole number as the shortest integer, any other
+// number (fractions, -0, NaN, infinities, whole numbers beyond 64 bits) as float64, str, bool,
+// array. Both number forms read back as the same 64-bit real, never as another kind. Encoding
+// writes the bytes straight into one buffer and checks the nesting on the way; decoding builds
+// values straight from the parser, so a damaged key costs no intermediate tree and cannot ask
+// for more memory than its own size.
 #include <cmath>
+#include <cstring>
 #include <msgpack.hpp>
 
 #include "platform/store/store.h"
@@ -11,43 +14,112 @@ namespace qx::store {
 
 namespace {
 
-struct Appender {
-  std::string& out;
-  void write(const char* data, std::size_t size) { out.append(data, size); }
-};
+class Encoder {
+ public:
+  explicit Encoder(std::string& out) : out_(out) {}
 
-void pack(msgpack::packer<Appender>& pk, std::string& out, const Value& v) {
-  switch (v.kind()) {
-    case Value::Kind::Unset:
-      pk.pack_nil();
-      break;
-    case Value::Kind::Number:
-      if (v.num() == 0 && std::signbit(v.num()))
-        // The packer would write -0 as the integer 0 and lose its sign.
-        out.append("\xcb\x80\0\0\0\0\0\0\0", 9);
-      else
-        pk.pack_double(v.num());
-      break;
-    case Value::Kind::Text: {
-      const std::string& s = v.str();
-      pk.pack_str(static_cast<std::uint32_t>(s.size()));
-      pk.pack_str_body(s.data(), static_cast<std::uint32_t>(s.size()));
-      break;
+  // False when the value nests deeper than kMaxDepth or holds a text or list too long for the
+  // format.
+  bool value(const Value& v, std::size_t depth) {
+    switch (v.kind()) {
+      case Value::Kind::Unset:
+        put('\xc0');
+        return true;
+      case Value::Kind::Flag:
+        put(v.truthy() ? '\xc3' : '\xc2');
+        return true;
+      case Value::Kind::Number:
+        number(v.num());
+        return true;
+      case Value::Kind::Text: {
+        const std::string& t = v.str();
+        if (t.size() < 32)
+          put(static_cast<char>(0xa0 | t.size()));
+        else if (!sized(0xd9, 0xda, 0xdb, t.size()))
+          return false;
+        out_.append(t);
+        return true;
+      }
+      case Value::Kind::List: {
+        if (depth >= kMaxDepth) return false;
+        const List& l = v.items();
+        if (l.size() < 16)
+          put(static_cast<char>(0x90 | l.size()));
+        else if (!sized(0, 0xdc, 0xdd, l.size()))
+          return false;
+        for (const Value& e : l)
+          if (!value(e, depth + 1)) return false;
+        return true;
+      }
     }
-    case Value::Kind::Flag:
-      if (v.truthy())
-        pk.pack_true();
-      else
-        pk.pack_false();
-      break;
-    case Value::Kind::List: {
-      const List& l = v.items();
-      pk.pack_array(static_cast<std::uint32_t>(l.size()));
-      for (const Value& e : l) pack(pk, out, e);
-      break;
-    }
+    return false;
   }
-}
+
+ private:
+  void number(double d) {
+    constexpr double k2to63 = 9223372036854775808.0;
+    constexpr double k2to64 = 18446744073709551616.0;
+    // Casts are exact tests of wholeness inside the integer ranges; -0 stays a float64.
+    if (!(d == 0 && std::signbit(d))) {
+      if (d >= 0 && d < k2to64 && static_cast<double>(static_cast<std::uint64_t>(d)) == d) {
+        auto n = static_cast<std::uint64_t>(d);
+        if (n < 128)
+          put(static_cast<char>(n));
+        else if (n <= 0xff)
+          tagged(0xcc, n, 1);
+        else if (n <= 0xffff)
+          tagged(0xcd, n, 2);
+        else if (n <= 0xffffffffu)
+          tagged(0xce, n, 4);
+        else
+          tagged(0xcf, n, 8);
+        return;
+      }
+      if (d < 0 && d >= -k2to63 && static_cast<double>(static_cast<std::int64_t>(d)) == d) {
+        auto n = static_cast<std::int64_t>(d);
+        if (n >= -32)
+          put(static_cast<char>(n));
+        else if (n >= -128)
+          tagged(0xd0, static_cast<std::uint64_t>(n), 1);
+        else if (n >= -32768)
+          tagged(0xd1, static_cast<std::uint64_t>(n), 2);
+        else if (n >= -2147483648LL)
+          tagged(0xd2, static_cast<std::uint64_t>(n), 4);
+        else
+          tagged(0xd3, static_cast<std::uint64_t>(n), 8);
+        return;
+      }
+    }
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    tagged(0xcb, bits, 8);
+  }
+
+  // A tag byte followed by the low `bytes` bytes of n, most significant first.
+  void tagged(unsigned tag, std::uint64_t n, int bytes) {
+    char buf[9];
+    buf[0] = static_cast<char>(tag);
+    for (int i = 0; i < bytes; ++i) buf[1 + i] = static_cast<char>(n >> (8 * (bytes - 1 - i)));
+    out_.append(buf, static_cast<std::size_t>(bytes) + 1);
+  }
+
+  void put(char c) { out_.push_back(c); }
+
+  // The 8-, 16- or 32-bit length form (tag8 0: the format has no 8-bit form for this kind).
+  bool sized(unsigned tag8, unsigned tag16, unsigned tag32, std::size_t n) {
+    if (tag8 && n <= 0xff)
+      tagged(tag8, n, 1);
+    else if (n <= 0xffff)
+      tagged(tag16, n, 2);
+    else if (n <= 0xffffffffu)
+      tagged(tag32, n, 4);
+    else
+      return false;
+    return true;
+  }
+
+  std::string& out_;
+};
 
 // Builds the value as the parser walks the bytes. Returning false stops the parse.
 class Builder : public msgpack::null_visitor {
@@ -121,11 +193,9 @@ bool setError(std::string* error, const std::string& message) {
 
 }  // namespace
 
-std::string encode(const Value& v) {
+std::optional<std::string> encode(const Value& v) {
   std::string out;
-  Appender app{out};
-  msgpack::packer<Appender> pk(app);
-  pack(pk, out, v);
+  if (!Encoder(out).value(v, 0)) return std::nullopt;
   return out;
 }
 
@@ -154,14 +224,6 @@ std::optional<Value> decode(const std::string& bytes, std::string* error) {
     setError(error, "is unreadable");
   }
   return std::nullopt;
-}
-
-bool depthWithin(const Value& v, std::size_t maxDepth) {
-  if (!v.isList()) return true;
-  if (maxDepth == 0) return false;
-  for (const Value& e : v.items())
-    if (!depthWithin(e, maxDepth - 1)) return false;
-  return true;
 }
 
 }  // namespace qx::store

@@ -47,11 +47,12 @@ std::optional<Value> MemoryStore::get(const std::string& key, std::string* error
 }
 
 void MemoryStore::set(const std::string& key, const Value& value) {
-  if (!depthWithin(value)) {
+  std::optional<std::string> bytes = encode(value);
+  if (!bytes) {
     if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
     return;
   }
-  staged_[key] = encode(value);
+  staged_[key] = std::move(*bytes);
 }
 
 void MemoryStore::remove(const std::string& key) {

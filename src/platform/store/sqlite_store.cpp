@@ -96,7 +96,9 @@ Status SqliteStore::setUp() {
   if (Status st = exec("PRAGMA synchronous = FULL", "setting durability"); !st) return st;
   // A save of a few megabytes goes to the log first; the log is copied into the file once it
   // holds about 16 MB and cut back afterwards, so it never grows without bound.
-  if (Status st = exec("PRAGMA wal_autocheckpoint = 256; PRAGMA journal_size_limit = 16777216",
+  // The page cache holds a whole save, so rewriting a key finds its old pages in memory.
+  if (Status st = exec("PRAGMA wal_autocheckpoint = 256; PRAGMA journal_size_limit = 16777216; "
+                       "PRAGMA cache_size = -16384",
                        "sizing the log");
       !st)
     return st;
@@ -222,11 +224,12 @@ std::optional<Value> SqliteStore::get(const std::string& key, std::string* err) 
 }
 
 void SqliteStore::set(const std::string& key, const Value& value) {
-  if (!depthWithin(value)) {
+  std::optional<std::string> encoded = encode(value);
+  if (!encoded) {
     if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
     return;
   }
-  std::string bytes = encode(value);
+  std::string& bytes = *encoded;
   if (!openTransaction()) return;
   if (const std::string* old = known(key); old && *old == bytes) return;
   sqlite::Use use(upsert_);

@@ -84,14 +84,12 @@ class MemoryStore : public KeyValueStore {
 std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, Status* status = nullptr);
 
 // Encoding of values, shared by both stores (and exact: unset cells, lengths, texts that look
-// like numbers all come back as written; numbers are always 64-bit reals). encode() needs a
-// value nested at most kMaxDepth deep (see depthWithin).
-std::string encode(const Value& v);
+// like numbers all come back as written; numbers are always 64-bit reals). nullopt for a value
+// nested deeper than kMaxDepth lists (or holding a text or list of more than 2^32 - 1 entries).
+std::optional<std::string> encode(const Value& v);
 // Stored bytes are outside input: anything malformed, truncated, followed by extra bytes, of a
 // kind the value model does not have, or nested deeper than kMaxDepth gives nullopt.
 std::optional<Value> decode(const std::string& bytes, std::string* error = nullptr);
-// Whether v nests no deeper than maxDepth lists (a plain cell is depth 0).
-bool depthWithin(const Value& v, std::size_t maxDepth = kMaxDepth);
 
 // Where the program keeps its store: $XDG_DATA_HOME/qx27/QX27.sqlite or
 // ~/.local/share/qx27/QX27.sqlite; the folder is created (owner only) when missing.
