@@ -185,6 +185,18 @@ TEST(FoundedTeam, CountryAndLocationByCityRow) {
   }
 }
 
+// Before the schedule is built the row already holds 0 in every column after its identity, so
+// no reader of a team fouls, defence-set or result column ever meets an unset cell; only the
+// division waits for FindCitysDivision.
+TEST(FoundedTeam, RowHoldsZeroFromItsCreation) {
+  Value cities = Value::emptyList();
+  tables::LoadUSACities(cities);
+  const Value team = FoundedTeamRow("Founders", cities, 7, " Arena");
+  EXPECT_EQ(team.size(), static_cast<std::size_t>(TeamColumnCount));
+  EXPECT_TRUE(cell(team, TeamDivision).isUnset());
+  for (int c = 9; c < TeamColumnCount; ++c) EXPECT_TRUE(sameAs(cell(team, c), 0)) << c;
+}
+
 TEST(FoundedTeam, CityRowFallsBackToThePreset) {
   Value cities = Value::emptyList();
   tables::LoadUSACities(cities);

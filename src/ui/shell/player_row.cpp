@@ -2,6 +2,7 @@
 #include "app/franchise_app.h"
 #include "model/game_variables.h"
 #include "model/player_market.h"
+#include "model/player_ratings.h"
 #include "model/player_record.h"
 #include "model/player_texts.h"
 #include "platform/display/catalogue.h"
@@ -40,8 +41,9 @@ void Shell::DisplayPlayer(int row, int player) {
   if (num(record.at(PlayerNewTraits)) == 1) line->child("PlusSign").setText("+");
   if (IsRookieIn(record, num(app.GameVariables.at(gv::SeasonYear))))
     line->child("Rookie").setText("R");
-  // Two pixels a point; a rating below 0 draws no bar.
-  const double value = num(record.at(PlayerValue));
+  // Two pixels a point; a value above 100 (an All-Star's bonus) fills the bar and no more, one
+  // below 0 draws no bar.
+  const double value = ShownCapped(num(record.at(PlayerValue)));
   line->child("Value").width = value > 0 ? 2 * value : 0;
   line->child("Contract")
       .setText(ContractLineText(record, app.TeamInfo, ContractTextPlace::ListRow));

@@ -89,6 +89,22 @@ TEST_F(PlayerRow, TheContractColumn) {
   }
 }
 
+// Two pixels a point on a track of 100 points: a value above 100 shows a full bar, one below 0
+// none.
+TEST_F(PlayerRow, TheValueBarStaysOnItsTrack) {
+  const std::pair<double, double> cases[] = {{61.5, 123}, {100, 200}, {131, 200}, {0, 0}, {-4, 0}};
+  app.players = Value::emptyList();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    Value p = player(static_cast<int>(k));
+    p[model::PlayerValue] = cases[k].first;
+    app.players.push(p);
+    app.shell.DisplayPlayer(static_cast<int>(k), static_cast<int>(k));
+    EXPECT_EQ(game.element("ArrayDisp1[" + std::to_string(k) + "]/Value").drawnWidth(),
+              cases[k].second)
+        << cases[k].first;
+  }
+}
+
 TEST_F(PlayerRow, RedrawingARowReplacesIt) {
   app.players = Value::emptyList();
   app.players.push(player(0, "Ann", "Ames"));
