@@ -214,7 +214,7 @@ TEST_F(FactoryLeague, CoachesAreSignedValuedAndPaid) {
     EXPECT_GE(col(coach, CoachReserved), 1);
     EXPECT_LE(col(coach, CoachReserved), 100);
     EXPECT_EQ(col(coach, CoachOfferTeam), -1);
-    EXPECT_EQ(col(coach, 109), 0);
+    EXPECT_EQ(col(coach, CoachFactoryLength - 1), 0);
     const std::string post = coach[CoachPosition].text();
     if (c < 60) {
       EXPECT_EQ(col(coach, CoachTeam), c % 30);

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/coach_record.h"
 #include "model/player_ratings.h"
+#include "model/player_record.h"
 #include "tables/tables.h"
 
 using namespace qx;
@@ -184,6 +186,11 @@ TEST(FactoryPlayers, EveryFigureInItsRange) {
     EXPECT_TRUE(salary >= 0.59 && salary <= 16.82) << "row " << i << " salary " << salary;
     const std::string_view tag = p.tag;
     EXPECT_TRUE(tag.size() == 2 || tag.size() == 3) << "row " << i;
+    // A new game seeds the form lists with these ratings; none starts above 115.
+    for (int list : model::PlayerFormLists) {
+      const double seed = model::FormSeed(recordOf(p), list);
+      EXPECT_TRUE(seed >= 0 && seed <= 115) << "row " << i << " form list " << list << " " << seed;
+    }
   }
 }
 
@@ -286,6 +293,12 @@ TEST(FactoryCoaches, PostsAndRanges) {
     EXPECT_TRUE(c.personality >= 50 && c.personality <= 95);
     EXPECT_TRUE(c.potential >= 50 && c.potential <= 95);
     for (int a : c.abilities) EXPECT_TRUE(a >= 13 && a <= 100) << a;
+    // The value formula, unbounded in the build, brings every row to 52-83.
+    Value coach = Value::listOf(model::CoachColumnCount);
+    for (int k = 0; k < model::CoachAbilities.size(); ++k)
+      coach[model::CoachAbilities[k]] = c.abilities[k];
+    const double value = model::CoachValueFor(coach);
+    EXPECT_TRUE(value >= 52 && value <= 83) << value;
     EXPECT_EQ(c.offerSalary, 0);
     EXPECT_EQ(c.offerYears, 0);
     EXPECT_EQ(c.offerTeam, -1);

@@ -12,9 +12,10 @@ import { fileURLToPath } from 'node:url';
 
 import { buildNames, quote, seededRandom, writeOrCheck } from '../names/build.mjs';
 import {
-  BIG_ROSTER_TEAM, DRAFTEE_COUNT, Draws, FREE_AGENT_COUNT, PAYROLL_RANGE, PLAYER_RANGES,
+  BIG_ROSTER_TEAM, COACH_VALUE_RANGE, DRAFTEE_COUNT, Draws, FORM_SEED_RANGE, FREE_AGENT_COUNT,
+  PAYROLL_RANGE, PLAYER_RANGES,
   POSITION_COUNTS, POSITIONS, SALARY_CAP, SALARY_RANGE, TEAMS_ABOVE_CAP, TEAM_COUNT, VALUE_RANGE,
-  buildCoaches, buildPlayers, coachValue, nameDrawer, playerSalary, playerValue,
+  buildCoaches, buildPlayers, coachValue, formSeeds, nameDrawer, playerSalary, playerValue,
 } from './league.mjs';
 import { EAST_DIVISIONS, EAST_ROWS, TEAMS } from './teams.mjs';
 
@@ -86,6 +87,7 @@ export function checkLeague({ teams, players, coaches, draftees }, names) {
     const value = playerValue(p);
     if (!inRange(value, VALUE_RANGE)) fail(`player ${i}: value ${value}`);
     if (!inRange(playerSalary(value), SALARY_RANGE)) fail(`player ${i}: salary`);
+    if (!formSeeds(p).every((seed) => inRange(seed, FORM_SEED_RANGE))) fail(`player ${i}: form seeds`);
   });
   for (const p of POSITIONS) if (positions[p] !== POSITION_COUNTS[p]) fail(`${positions[p]} ${p}`);
   if (free !== FREE_AGENT_COUNT) fail(`${free} free agents`);
@@ -119,7 +121,7 @@ export function checkLeague({ teams, players, coaches, draftees }, names) {
     if (!inRange(c.age, [36, 68]) || !inRange(c.authority, [28, 90])) fail(`coach ${i}: age or authority`);
     if (!inRange(c.personality, [50, 95]) || !inRange(c.potential, [50, 95])) fail(`coach ${i}: personality or potential`);
     if (c.abilities.length !== 14 || c.abilities.some((a) => !whole(a) || !inRange(a, [13, 100]))) fail(`coach ${i}: abilities`);
-    if (c.value !== coachValue(c.abilities)) fail(`coach ${i}: value`);
+    if (c.value !== coachValue(c.abilities) || !inRange(c.value, COACH_VALUE_RANGE)) fail(`coach ${i}: value`);
     if (!names.firstNames.includes(c.firstName) || !names.lastnames.slice(0, 842).includes(c.lastName)) {
       fail(`coach ${i}: name outside the tables`);
     }

@@ -23,12 +23,25 @@ export const SALARY_RANGE = [0.59, 16.82];
 export const PAYROLL_RANGE = [42.16, 67.25];
 export const SALARY_CAP = 62.5;
 export const TEAMS_ABOVE_CAP = 5;
+// The coach value formula gives every coach row a value in this range.
+export const COACH_VALUE_RANGE = [52, 83];
 
 // The value and salary formulas of the player record.
 export function playerValue(p) {
   return 1.3 * ((p.fta * p.ftp + 2 * p.insideFga * p.insideFgp + p.tpa * p.tpp) / p.games
     + p.dreb + p.oreb + 1.5 * p.ast + 4 * p.stl + 2 * p.blk + (30 - p.age) / 2 + p.defence / 10
     + p.fastBreak / 15 + p.stamina / 15 + p.flashiness / 25 - 2 * p.to);
+}
+
+// The ratings a new game seeds the seventeen form lists with, by the rating scales of the player
+// record; every factory row keeps them within FORM_SEED_RANGE.
+export const FORM_SEED_RANGE = [0, 115];
+export function formSeeds(p) {
+  const perMinute = (x) => x / p.games / p.minutes;
+  return [perMinute(p.insideFga) * 180, perMinute(p.tpa) * 450, p.insideFgp * 146, p.tpp * 210,
+    (p.oreb / p.minutes) * 600, (p.dreb / p.minutes) * 250, (p.ast / p.minutes) * 327,
+    (p.stl / p.minutes) * 1125, (p.blk / p.minutes) * 1125, p.stamina, p.defence, p.fastBreak,
+    p.ftp * 100, (p.ast / p.to) * 19, p.flashiness, p.potential, perMinute(p.fta) * 360];
 }
 
 export function playerSalary(value) {
@@ -127,7 +140,10 @@ function statLine(d, { role, position, age, q }) {
   const fgaGame = fga36 * per;
   const totals = (perGame) => perGame * games;
 
-  let tpa = Math.round(totals(fgaGame * threeShare));
+  // No shooter's long-range attempts rating (TPA / games / minutes x 450) starts above the top
+  // of the form seeds.
+  let tpa = Math.min(Math.round(totals(fgaGame * threeShare)),
+    Math.floor((FORM_SEED_RANGE[1] * games * minutes) / 450));
   const insideFga = clamp(Math.round(totals(fgaGame * (1 - threeShare))), R.insideFga);
   const fta = clamp(Math.round(totals(fgaGame * ftRate)), R.fta);
   const twoRate = clamp(s.two + 0.075 * q + d.normal(0.022), [0.36, 0.66]);
@@ -185,7 +201,13 @@ function drawPlayer(d, role, position, strength, { draftee = false, age = null }
     const q = clamp(d.between(...r.q) + strength, [0, 1.05]);
     const line = statLine(d, { role, position, age: playerAge, q });
     if (draftee) {
-      line.games = Math.max(11, line.games - d.whole(0, 20));
+      // Fewer games played: the attempt totals shrink with them, so every rate stays the same.
+      const games = Math.max(11, line.games - d.whole(0, 20));
+      const share = games / line.games;
+      line.games = games;
+      line.fta = clamp(Math.round(line.fta * share), PLAYER_RANGES.fta);
+      line.insideFga = clamp(Math.round(line.insideFga * share), PLAYER_RANGES.insideFga);
+      if (line.tpa >= 1) line.tpa = Math.max(1, Math.round(line.tpa * share));
       line.potential = Math.round(clamp(line.potential + d.whole(4, 14), PLAYER_RANGES.potential));
     }
     const value = playerValue(line);
@@ -329,6 +351,8 @@ export function buildPlayers(d, names, teams, nextName) {
   return rows;
 }
 
+const withinCoachValues = (v) => v >= COACH_VALUE_RANGE[0] && v <= COACH_VALUE_RANGE[1];
+
 // Coach rows: head coaches of teams 0-29, assistants of teams 0-29, then 13 without a team.
 export function buildCoaches(d, nextName) {
   const rows = [];
@@ -337,13 +361,17 @@ export function buildCoaches(d, nextName) {
     const kind = c < 30 ? 'HC' : c < 60 ? 'AC' : 'NA';
     const team = kind === 'HC' ? c : kind === 'AC' ? c - 30 : -1;
     const age = kind === 'HC' ? d.whole(42, 68) : kind === 'AC' ? d.whole(36, 60) : d.whole(38, 66);
-    const head = kind === 'HC' ? [58, 92] : kind === 'AC' ? [38, 70] : [30, 72];
-    const develop = kind === 'AC' ? [58, 92] : kind === 'HC' ? [40, 75] : [30, 72];
-    const abilities = [
-      ...Array.from({ length: 5 }, () => ability(...head)),
-      ...Array.from({ length: 5 }, () => ability(...develop)),
-      ...Array.from({ length: 4 }, () => ability(18, 80)),
-    ];
+    const head = kind === 'HC' ? [60, 98] : kind === 'AC' ? [38, 70] : [40, 76];
+    const develop = kind === 'AC' ? [58, 92] : kind === 'HC' ? [40, 75] : [40, 76];
+    // A coach whose abilities come to a value outside the range draws them again.
+    let abilities;
+    do {
+      abilities = [
+        ...Array.from({ length: 5 }, () => ability(...head)),
+        ...Array.from({ length: 5 }, () => ability(...develop)),
+        ...Array.from({ length: 4 }, () => ability(18, 80)),
+      ];
+    } while (!withinCoachValues(coachValue(abilities)));
     const authority = Math.round(clamp((kind === 'HC' ? 62 : kind === 'AC' ? 48 : 45)
       + (age - 50) * 0.5 + d.normal(10), [28, 90]));
     const personality = d.whole(50, 95);
