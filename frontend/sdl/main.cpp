@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <string>
 
 #include "app/franchise_app.h"
 #include "sdl/window.h"
@@ -11,8 +12,12 @@ int main(int, char**) {
   std::string path = qx::store::defaultStorePath();
   auto store = qx::store::openSqliteStore(path, &status);
   if (!store) {
-    std::cerr << "Basketball QX27 cannot open its saved games at " << path << ": " << status.message
-              << '\n';
+    // The file is left as it is (it may hold games a newer version wrote); the player is told
+    // in a window too, since a game started from the desktop has no terminal.
+    std::string message =
+        "Basketball QX27 cannot open its saved games at " + path + ": " + status.message;
+    std::cerr << message << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Basketball QX27", message.c_str(), nullptr);
     return 1;
   }
   qx::display::setMissingChildPolicy(qx::display::MissingChildPolicy::Dummy);

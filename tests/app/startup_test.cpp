@@ -23,14 +23,29 @@ TEST(StartUp, EmptyStoreBuildsTheFactoryLeague) {
 }
 
 TEST(StartUp, StoredDefaultLeagueIsTrusted) {
-  auto store = std::make_unique<store::MemoryStore>();
-  store->set("FirstRunThrough", true);
-  ASSERT_TRUE(store->flush());
-  HeadlessGame game(1, std::move(store));
+  store::MemoryStore disk;
+  Value built;
+  {
+    HeadlessGame first(1, std::make_unique<store::MemoryStore>(disk));
+    first.start();
+    // The editor changed the default league since the first start.
+    first.app().DefaultPlayers[0][0] = "Edited";
+    ASSERT_TRUE(first.app().saveData());
+    built = first.app().DefaultPlayers;
+  }
+  // Another seed: a factory build would draw other ratings.
+  HeadlessGame game(2, std::make_unique<store::MemoryStore>(disk));
   game.start();
   FranchiseApp& app = game.app();
   EXPECT_TRUE(traced(app, "Saved Data Found"));
+  EXPECT_TRUE(sameAs(app.DefaultPlayers, built));
+  // Only the shared keys were read: no live game, the team rows a copy of the default ones.
   EXPECT_TRUE(app.GameVariables.empty());
+  EXPECT_TRUE(app.players.empty());
+  EXPECT_TRUE(app.Coaches.empty());
+  EXPECT_TRUE(sameAs(app.TeamInfo, app.DefaultTeam));
+  EXPECT_FALSE(app.USCities.empty());
+  EXPECT_GT(app.stage.count(), 0u);
 }
 
 TEST(StartUp, EveryTimerIsStoppedWithItsStartValues) {

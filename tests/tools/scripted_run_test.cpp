@@ -95,3 +95,30 @@ TEST_F(ScriptedRun, ExpectComparesTheTextOfAnElement) {
   EXPECT_NE(errors().find("line 1"), std::string::npos) << errors();
   EXPECT_EQ(run("expect NoSuchSymbol/Anywhere x\n"), 1) << "a missing element";
 }
+
+TEST_F(ScriptedRun, TheStoreFileCarriesASavedGameIntoTheNextRun) {
+  // Existing Team, Go, slot 2, a team from the list, Accept: the launch saves into slot 2.
+  const std::string launch =
+      "tap MainMenuImg/Btn3\ntap MainMenuImg/MMInfo/Btn0\ntap MainMenuImg/Slot2\n"
+      "tap ArrayDisp1[4]\ntap BGImage/Accept\nidle\ndump " +
+      file("hub.txt") + "\n";
+  ASSERT_EQ(run(launch), 0) << errors();
+  std::istringstream hub(read("hub.txt"));
+  std::string team;
+  for (std::string line; std::getline(hub, line);)
+    if (line.find("HeaderDisplay/Team ") != std::string::npos) team = line;
+  ASSERT_FALSE(team.empty()) << "the hub shows the team in its header";
+  const std::string name = team.substr(team.find('"') + 1, team.rfind('"') - team.find('"') - 1);
+
+  // A program started again on the same file: Continue shows the game on its card and loads it.
+  const std::string resume =
+      "tap MainMenuImg/Btn4\ntap MainMenuImg/MMInfo/Btn0\n"
+      "expect MainMenuImg/Slot1/Slot Empty Save Slot 1\n"
+      "expect MainMenuImg/Slot2/Team " +
+      name +
+      "\n"
+      "expect MainMenuImg/Slot2/Year 2014\n"
+      "tap MainMenuImg/Slot2\nidle\nexpect HeaderDisplay/Team " +
+      name + "\n";
+  EXPECT_EQ(run(resume), 0) << errors();
+}
