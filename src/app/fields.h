@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/value.h"
+#include "model/player_record.h"
 #include "platform/display/element.h"
 #include "platform/timers/timer.h"
 
@@ -65,8 +66,8 @@ struct MatchFields {
 // List, sorting and page state.
 struct ListFields {
   Value FreeAgencyCounter;
-  int LLSVar = 28;
-  int FormStat = 209;
+  int LLSVar = model::PlayerValue;
+  int FormStat = model::PlayerFormInsideShotAttempts;
   Value PositionSorter = "PG";
   Value StatSorter = "Value";
   Value PID;
