@@ -26,11 +26,13 @@ std::string noDecimals(double v) {
   return std::isfinite(v) ? fixed(v, 0) : std::string();
 }
 
+// A bar ends where its track ends, at 100; the ratings' texts stop at 100 with it, the meters'
+// texts (value, morale ...) show the whole figure.
 void showBar(display::Element& page, const std::string& name, double value, double pixels,
-             double cap) {
-  const double shown = value > cap ? cap : value;
-  page.child(name).width = shown > 0 ? shown * pixels : 0;
-  page.child(name + "Disp").setText(noDecimals(shown));
+             bool textCapped) {
+  const double bar = model::ShownCapped(value);
+  page.child(name).width = bar > 0 ? bar * pixels : 0;
+  page.child(name + "Disp").setText(noDecimals(textCapped ? bar : value));
 }
 
 }  // namespace
@@ -88,16 +90,15 @@ void Editor::UpdateAllDisplays() {
   else
     page.child("Team").setText("Free Agent");
 
-  // Bars of 2 pixels a point, drawn as far as the figure goes.
-  constexpr double kNoCap = 1e300;
-  showBar(page, "Value", num(record.at(PlayerValue)), 2, kNoCap);
-  showBar(page, "Morale", num(record.at(PlayerMorale)), 2, kNoCap);
-  showBar(page, "Fatigue", num(record.at(PlayerFatigue2)), 2, kNoCap);
-  showBar(page, "Expectation", num(record.at(PlayerExpectation)), 2, kNoCap);
-  showBar(page, "Personality", num(record.at(PlayerPersonality)), 2, kNoCap);
+  // The meters: 2 pixels a point.
+  showBar(page, "Value", num(record.at(PlayerValue)), 2, false);
+  showBar(page, "Morale", num(record.at(PlayerMorale)), 2, false);
+  showBar(page, "Fatigue", num(record.at(PlayerFatigue2)), 2, false);
+  showBar(page, "Expectation", num(record.at(PlayerExpectation)), 2, false);
+  showBar(page, "Personality", num(record.at(PlayerPersonality)), 2, false);
   // The ratings: 3 pixels a point, above 100 shown as 100.
   for (const editor::RatingStepper& s : editor::kRatingSteppers)
-    showBar(page, s.bar, RatingFrom(record, s.rating), 3, 100);
+    showBar(page, s.bar, RatingFrom(record, s.rating), 3, true);
 }
 
 void Editor::fncPlus(int rating) {

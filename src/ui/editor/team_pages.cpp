@@ -3,15 +3,20 @@
 #include "app/franchise_app.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
+#include "model/player_ratings.h"
 #include "model/player_record.h"
 #include "model/team_record.h"
 #include "platform/display/catalogue.h"
 #include "ui/editor/editor_lists.h"
+#include "ui/menu/menu_texts.h"
 
 namespace qx::ui {
 namespace {
 // A source list may not be left with fewer players than this.
 constexpr int kMinimumListSize = 9;
+// Done whose save failed: the edits stay in memory and go with the next save that succeeds.
+constexpr std::string_view kEditsNotSavedAlert =
+    "Your league changes could not be saved. They are kept for now and go with the next save.";
 }  // namespace
 
 void Editor::CustomizeGame() {
@@ -64,10 +69,12 @@ void Editor::DisplayPlayerCustomize(int row, int player) {
   line->child("Name").setText(record.at(PlayerFirstName).text() + " " +
                               record.at(PlayerLastName).text());
   line->child("Age").setText(record.at(PlayerAge).text());
-  const double value = num(record.at(PlayerValue));
+  // The bar ends with its track, at 100.
+  const double value = ShownCapped(num(record.at(PlayerValue)));
   line->child("Value").width = value > 0 ? 2 * value : 0;
   line->child("Position").setText(record.at(PlayerPosition).text());
-  (*line)["Ident"] = record.at(PlayerID);
+  // The id as the list holds it, which is the record's PlayerID and its place in DefaultPlayers.
+  (*line)["Ident"] = player;
   app.stage.add(line);
 }
 
@@ -98,8 +105,7 @@ void Editor::PlayerCustomDone() {
   // the default league among them.
   store::Status saved = app.saveData();
   app.menu.MainMenu();
-  if (!saved)
-    app.shell.AddAlertPage("Save failed", "Your changes could not be saved: " + saved.message);
+  if (!saved) app.shell.AddAlertPage(kSaveFailedTitle, kEditsNotSavedAlert);
 }
 
 bool Editor::MovePlayersCustom(bool cardNow) {
@@ -115,7 +121,7 @@ bool Editor::MovePlayersCustom(bool cardNow) {
     return true;
   }
   Value& destination = editor::clubList(app, record.at(PlayerTeam));
-  const int id = static_cast<int>(record.at(PlayerID).whole());
+  const int id = static_cast<int>(num(app.PID));
   rosterRemove(source, id);
   rosterAdd(destination, id);
   return false;

@@ -22,6 +22,10 @@ class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game.start();
+    buildLeague();
+  }
+
+  void buildLeague() {
     FranchiseApp& a = game.app();
     a.DefaultTeam = Value::emptyList();
     a.DefaultPlayers = Value::emptyList();
@@ -124,6 +128,32 @@ TEST_F(EditorTest, PagingWrapsAndKeepsTheNicknameOfTeamPagesOnly) {
   EXPECT_EQ(game.textOf("ArrayDisp1[0]/Name"), "First10 Last10");
 }
 
+TEST_F(EditorTest, PrevStoresTheNicknameOfTheTeamPageItLeaves) {
+  game.app().editor.CustomizeGame();
+  game.tap("MGImage/Next");
+  game.tap("MGImage/CustTeamName");
+  game.type("Q");
+  game.tap("MGImage/Prev");
+  EXPECT_EQ(game.app().editor.CustomisePage, 0);
+  EXPECT_EQ(game.app().DefaultTeam.at(1).at(TeamNickname).text(), "Nick1Q");
+  EXPECT_EQ(game.textOf("MGImage/CustTeamName"), "Nick0");
+}
+
+TEST_F(EditorTest, DoneWhoseSaveFailsSaysSoOverTheMainMenuAndKeepsTheEdits) {
+  game.app().editor.CustomizeGame();
+  game.tap("MGImage/CustTeamName");
+  game.type("X");
+  static_cast<store::MemoryStore&>(game.app().QX27()).failNextFlush = true;
+  game.tap("MGImage/Done");
+  EXPECT_TRUE(game.exists("MainMenuImg"));
+  ASSERT_TRUE(game.exists("AlertPage"));
+  EXPECT_EQ(game.textOf("AlertPage/Title"), "Save Failed");
+  EXPECT_EQ(game.app().DefaultTeam.at(0).at(TeamNickname).text(), "Nick0X");
+  // The next save that succeeds writes them.
+  ASSERT_TRUE(game.app().saveData());
+  EXPECT_EQ(game.app().QX27().get("DefaultTeam")->at(0).at(TeamNickname).text(), "Nick0X");
+}
+
 TEST_F(EditorTest, DoneStoresTheNicknameAndSavesTheSharedKeysOnly) {
   game.app().editor.CustomizeGame();
   game.tap("MGImage/Next");
@@ -187,15 +217,25 @@ TEST_F(EditorTest, NamesAreStoredAsTypedBeforeTheRefreshAndCyclingWraps) {
   EXPECT_EQ(game.textOf("SplashPage/Age"), "26");
 }
 
-TEST_F(EditorTest, CyclingAfterAMoveStartsAgainAtTheFirstPlayer) {
-  FranchiseApp& a = game.app();
-  a.editor.CustomizeGame();
-  openRow(4);
-  game.tap("SplashPage/ChangeTeamPlus");  // to team 1
-  game.tap("SplashPage/CyclePlayersPlus");
-  EXPECT_EQ(listSize(0), 9);
-  EXPECT_EQ(num(a.PID), 0);
-  EXPECT_EQ(a.GameVariables.at(gv::CustomiseListIndex).num(), 0);
+TEST_F(EditorTest, CyclingAfterAMoveStartsAgainAtTheFirstOrLastPlayer) {
+  struct Case {
+    const char* button;
+    int pid, index;
+  };
+  // Team 0 keeps ids 0-3 and 5-9 after id 4 moves to team 1.
+  for (Case c :
+       {Case{"SplashPage/CyclePlayersPlus", 0, 0}, Case{"SplashPage/CyclePlayersMinus", 9, 8}}) {
+    buildLeague();
+    FranchiseApp& a = game.app();
+    a.editor.CustomizeGame();
+    openRow(4);
+    game.tap("SplashPage/ChangeTeamPlus");  // to team 1
+    game.tap(c.button);
+    EXPECT_EQ(listSize(0), 9) << c.button;
+    EXPECT_EQ(num(a.PID), c.pid) << c.button;
+    EXPECT_EQ(a.GameVariables.at(gv::CustomiseListIndex).num(), c.index) << c.button;
+    EXPECT_EQ(rosterIds(a.DefaultRoster.at(1)).back(), 4) << c.button;
+  }
 }
 
 TEST_F(EditorTest, TheValueIsRecomputedOnEveryRefresh) {
@@ -212,6 +252,20 @@ TEST_F(EditorTest, TheValueIsRecomputedOnEveryRefresh) {
   const std::string before = game.textOf("SplashPage/ShootingTendencyDisp");
   game.tap("SplashPage/Plus2");
   EXPECT_NE(game.textOf("SplashPage/ShootingTendencyDisp"), before);
+}
+
+TEST_F(EditorTest, BarsEndWithTheirTracksAndOnlyTheRatingTextsStopAt100) {
+  FranchiseApp& a = game.app();
+  a.DefaultPlayers[0][PlayerStatlineDREB] = 90;  // a value far above 100
+  a.DefaultPlayers[0][PlayerDefence] = 120;
+  a.editor.CustomizeGame();
+  openRow(0);
+  const double value = num(player(0).at(PlayerValue));
+  ASSERT_GT(value, 100);
+  EXPECT_EQ(game.textOf("SplashPage/ValueDisp"), fixed(value, 0));
+  EXPECT_EQ(game.element("SplashPage/Value").width, 200);
+  EXPECT_EQ(game.textOf("SplashPage/DefenceDisp"), "100");
+  EXPECT_EQ(game.element("SplashPage/Defence").width, 300);
 }
 
 // One press of a stepper on a record: the figure it leaves behind.
