@@ -23,10 +23,12 @@ bool fail(std::string* error, const std::string& why) {
   return false;
 }
 
-// The stage drawn into a fresh surface of the stage's size; nullptr with a reason.
-Surface renderToSurface(const display::Stage& stage, std::string* error) {
-  const int w = static_cast<int>(display::kStageWidth);
-  const int h = static_cast<int>(display::kStageHeight);
+// The stage fitted into a fresh surface of w x h pixels; nullptr with a reason.
+Surface renderToSurface(const display::Stage& stage, int w, int h, std::string* error) {
+  if (w <= 0 || h <= 0) {
+    fail(error, "no pixels to draw on");
+    return nullptr;
+  }
   Surface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
     fail(error, std::string("no surface to draw on: ") + SDL_GetError());
@@ -57,8 +59,11 @@ Surface renderToSurface(const display::Stage& stage, std::string* error) {
 
 }  // namespace
 
+constexpr int kWidth = static_cast<int>(display::kStageWidth);
+constexpr int kHeight = static_cast<int>(display::kStageHeight);
+
 bool renderStageToPng(const display::Stage& stage, const std::string& path, std::string* error) {
-  Surface surface = renderToSurface(stage, error);
+  Surface surface = renderToSurface(stage, kWidth, kHeight, error);
   if (!surface) return false;
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
     return fail(error, "cannot write " + path + ": " + IMG_GetError());
@@ -67,7 +72,12 @@ bool renderStageToPng(const display::Stage& stage, const std::string& path, std:
 
 bool renderStageToPixels(const display::Stage& stage, std::vector<std::uint32_t>& pixels,
                          std::string* error) {
-  Surface surface = renderToSurface(stage, error);
+  return renderStageToPixels(stage, kWidth, kHeight, pixels, error);
+}
+
+bool renderStageToPixels(const display::Stage& stage, int width, int height,
+                         std::vector<std::uint32_t>& pixels, std::string* error) {
+  Surface surface = renderToSurface(stage, width, height, error);
   if (!surface) return false;
   pixels.assign(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h), 0);
   if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());

@@ -15,5 +15,9 @@ bool renderStageToPng(const display::Stage& stage, const std::string& path, std:
 // false with a reason.
 bool renderStageToPixels(const display::Stage& stage, std::vector<std::uint32_t>& pixels,
                          std::string* error);
+// The same into an output of width x height pixels, the stage fitted into it as in a window
+// (scaled, centred, letterboxed in black).
+bool renderStageToPixels(const display::Stage& stage, int width, int height,
+                         std::vector<std::uint32_t>& pixels, std::string* error);
 
 }  // namespace qx::sdl
