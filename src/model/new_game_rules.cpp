@@ -68,7 +68,7 @@ Value FoundedTeamRow(std::string nickname, const Value& USCities, int cityRow,
   put(row, TeamCity, name);
   // The rows after the United States are Canada, Mexico and the Caribbean.
   put(row, TeamCountry, cityRow > LastUSARow ? "Int" : "USA");
-  put(row, TeamCityState, name + ", " + city.at(USCityState).text());
+  put(row, TeamCityState, CityAndState(city));
   put(row, TeamArena, name + std::string(arenaSuffix));
   put(row, TeamCapacity, kFoundedCapacity);
   put(row, TeamPopulation, city.at(USCityPopulation));

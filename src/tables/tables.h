@@ -1,5 +1,7 @@
 // The fixed tables of the game: the cities of North America and of the world.
 #pragma once
+#include <string>
+
 #include "core/value.h"
 
 namespace qx::tables {
@@ -21,6 +23,10 @@ struct MapPoint {
 // degrees north.
 inline MapPoint MapPointOfDegrees(double west, double north) {
   return {1618 - west * 10.2, 700 - north * 10.2};
+}
+// A USCities row as the screens and the founded team's record name it: "City, State".
+inline std::string CityAndState(const Value& city) {
+  return city.at(USCityName).text() + ", " + city.at(USCityState).text();
 }
 // Where a USCities row stands on that map.
 inline MapPoint MapPointOfCity(const Value& city) {

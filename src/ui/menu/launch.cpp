@@ -23,10 +23,6 @@ constexpr double kTouchY = 100;
 constexpr double kTeamTargetX = 758;
 constexpr double kTeamTargetY = 349;
 
-std::string cityAndState(const Value& city) {
-  return city.at(tables::USCityName).text() + ", " + city.at(tables::USCityState).text();
-}
-
 }  // namespace
 
 void Menu::LaunchThisType() {
@@ -117,7 +113,7 @@ void Menu::StartNewFranchise() {
     addChoiceRow(app.USCities.at(i).at(tables::USCityName).text(), static_cast<double>(i));
   layChoiceTouchArea();
   layChoiceTitle(true);
-  app.FGImage->child("City").setText(cityAndState(first));
+  app.FGImage->child("City").setText(tables::CityAndState(first));
   app.u = 0;
   // The nickname can be typed at once.
   app.stage.focus(&app.FGImage->child("Custom/CustomName"));

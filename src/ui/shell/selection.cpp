@@ -28,9 +28,7 @@ void Shell::selectTeamOrCity(const Value& id) {
     const Value& city = app.USCities.at(id);
     if (city.isUnset()) return;
     app.u = id;
-    if (title)
-      title->child("City").setText(city.at(tables::USCityName).text() + ", " +
-                                   city.at(tables::USCityState).text());
+    if (title) title->child("City").setText(tables::CityAndState(city));
     if (map) {
       display::Element& target = map->child("Target");
       const tables::MapPoint point = tables::MapPointOfCity(city);
