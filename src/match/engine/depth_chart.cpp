@@ -1,5 +1,7 @@
 // The automatic depth chart of a club: its roster ranked by value, a starter for each position,
-// the bench in value order, and the planned minutes of every rostered player.
+// the bench in value order, and the planned minutes of every rostered player. Beside it the
+// match orderings, which reorder only the lineups of the running match, never a Roster.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@ bool namesPlayer(const Value& id, const Value& players) {
   if (!id.isNumber()) return false;
   const double n = id.num();
   return n >= 0 && n < static_cast<double>(players.size()) && n == std::floor(n);
+}
+
+// A lineup entry that names no record reads as an unset record: no minutes, no position.
+const Value& recordOf(const FranchiseApp& app, const Value& id) {
+  return app.players.at(id);
 }
 
 }  // namespace
@@ -53,6 +60,40 @@ void Match::AutoReorderRostersPlaya(int team) {
   Value chart = Value::emptyList();
   for (int slot : slots) chart.push(roster[ranked[slot]]);
   app.Roster[team] = std::move(chart);
+}
+
+void Match::SortViaMins(const Value& lineup, bool homeSide) {
+  std::vector<int> minutes;
+  for (const Value& id : lineup.items())
+    minutes.push_back(PlannedMins(recordOf(app, id).at(model::PlayerMins)));
+  app.TempRosterSpot = Value::emptyList();
+  for (int at : SortByMins(minutes)) app.TempRosterSpot.push(lineup.at(at));
+  (homeSide ? app.Home : app.Away) = app.TempRosterSpot;
+}
+
+void Match::AutoOrderRostersViaMins(const Value& lineup, bool homeSide) {
+  std::vector<std::string> positions;
+  for (const Value& id : lineup.items())
+    positions.push_back(recordOf(app, id).at(model::PlayerPosition).text());
+  // Who finds the bench full only leaves the court rotation: the side's tip-off list still
+  // holds him for its score and his booking.
+  app.TempRosterSpot = Value::emptyList();
+  for (int at : PickPositions(positions, MatchBenchPlaces)) app.TempRosterSpot.push(lineup.at(at));
+  (homeSide ? app.Home : app.Away) = app.TempRosterSpot;
+}
+
+void Match::AutoOrderTopFive(Value& lineup) {
+  if (lineup.size() < StarterPlaces) return;
+  std::array<int, StarterPlaces> minutes{};
+  std::array<std::string, StarterPlaces> positions;
+  for (int slot = 0; slot < StarterPlaces; ++slot) {
+    const Value& player = recordOf(app, lineup.at(slot));
+    minutes[slot] = PlannedMins(player.at(model::PlayerMins));
+    positions[slot] = player.at(model::PlayerPosition).text();
+  }
+  app.TempRosterSpot = Value::emptyList();
+  for (int slot : SeatTopFive(minutes, positions)) app.TempRosterSpot.push(lineup.at(slot));
+  for (int place = 0; place < StarterPlaces; ++place) lineup[place] = app.TempRosterSpot.at(place);
 }
 
 }  // namespace qx::match

@@ -1,7 +1,10 @@
 #include "match/engine/rotation.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <numeric>
 #include <string_view>
 
 namespace qx::match {
@@ -101,6 +104,47 @@ std::optional<int> PlannedMinutes(int rank, int rosterSize) {
   if (rosterSize == 9 && rank < 9) return Nine[rank];
   if (rosterSize == 8 && rank < 8) return Eight[rank];
   return std::nullopt;
+}
+
+int PlannedMins(const Value& playerMins) {
+  const double m = playerMins.num();
+  if (std::isnan(m)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(m), 0.0, static_cast<double>(MaxPlannedMins)));
+}
+
+std::vector<int> SortByMins(const std::vector<int>& minutes) {
+  std::vector<int> order(minutes.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return minutes[a] > minutes[b]; });
+  return order;
+}
+
+std::array<int, StarterPlaces> SeatTopFive(
+    const std::array<int, StarterPlaces>& minutes,
+    const std::array<std::string, StarterPlaces>& positions) {
+  static constexpr std::array<std::pair<std::string_view, std::array<Place, StarterPlaces>>, 5>
+      Preference = {{{"C", {C, PF, SF, SG, PG}},
+                     {"PF", {PF, C, SF, SG, PG}},
+                     {"SF", {SF, PF, SG, C, PG}},
+                     {"SG", {SG, SF, PG, PF, C}},
+                     {"PG", {PG, SG, SF, PF, C}}}};
+  static constexpr std::array<Place, StarterPlaces> SlotOrder = {C, PF, SF, SG, PG};
+
+  std::array<int, StarterPlaces> seat;
+  seat.fill(-1);
+  const std::vector<int> order = SortByMins({minutes.begin(), minutes.end()});
+  for (int slot : order) {
+    const std::array<Place, StarterPlaces>* prefs = &SlotOrder;
+    for (const auto& [position, places] : Preference)
+      if (positions[slot] == position) prefs = &places;
+    for (Place place : *prefs) {
+      if (seat[place] >= 0) continue;
+      seat[place] = slot;
+      break;
+    }
+  }
+  return seat;
 }
 
 }  // namespace qx::match

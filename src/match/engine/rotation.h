@@ -1,14 +1,23 @@
 // The orderings that build a depth chart: the value ranking, the position picking of the five
-// starter places, and the planned-minutes tables of the automatic depth chart.
+// starter places, the planned-minutes tables of the automatic depth chart, and the match
+// orderings by planned minutes (half time, and the five on court after a substitution).
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/value.h"
 
 namespace qx::match {
 
 // The starter places C, PF, SF, SG, PG, slots 0-4 of a depth chart.
 inline constexpr int StarterPlaces = 5;
+// A match lineup ordered at half time keeps five starters and this many on the bench.
+inline constexpr int MatchBenchPlaces = 7;
+// The most minutes a player can be planned for, and a club's planned total.
+inline constexpr int MaxPlannedMins = 48;
+inline constexpr int MaxTeamPlannedMins = 240;
 // The automatic depth chart reorders a roster only from this many players on.
 inline constexpr int DepthChartMinPlayers = 8;
 
@@ -28,5 +37,20 @@ std::vector<int> PickPositions(const std::vector<std::string>& positions, int be
 // The planned minutes of the player at rank (0 = highest value) in a depth chart of rosterSize
 // players; each table sums to 240. None for a rank past the fifteenth, who keeps his minutes.
 std::optional<int> PlannedMinutes(int rank, int rosterSize);
+
+// A player's planned minutes as the orderings and the game plan's total count them: unset or
+// not a number counts as 0, anything else is cut to a whole number and held to 0-48, so every
+// player falls in exactly one minute pass. The stored cell is left as it is.
+int PlannedMins(const Value& playerMins);
+
+// The list positions ordered by planned minutes, most first, equal minutes in list order.
+std::vector<int> SortByMins(const std::vector<int>& minutes);
+
+// The five on court re-seated: for each place C, PF, SF, SG, PG, the court slot (0-4) of the
+// player who takes it. The most minutes choose first, equal minutes the lower slot first, each
+// the first empty place in his position's order of preference. A position the league does not
+// know takes the first empty place, so no place stays empty.
+std::array<int, StarterPlaces> SeatTopFive(const std::array<int, StarterPlaces>& minutes,
+                                           const std::array<std::string, StarterPlaces>& positions);
 
 }  // namespace qx::match
