@@ -4,8 +4,7 @@
 #include <cstddef>
 
 #include "model/factory_steps.h"
-#include "model/league_lists.h"
-#include "model/player_record.h"
+#include "model/payroll.h"
 #include "model/team_record.h"
 #include "tables/factory_rows.h"
 
@@ -32,13 +31,11 @@ void BuildTeamRows(League& league) {
 }
 
 void OpenTeamBooks(League& league) {
-  const Value& players = league.players;
   for (int t = 0; t < LeagueTeamCount; ++t) {
     Value& row = league.TeamInfo[t];
     row[TeamFactoryFigure] = FactoryTeamFigure;
-    double payroll = 0;
-    for (int id : rosterIds(league.Roster[t])) payroll += players[id][PlayerSalary].num();
-    row[TeamSalary] = payroll;
+    // Every factory contract has years left, so the whole roster is counted.
+    row[TeamSalary] = RosterPayroll(league.players, league.Roster[t]);
     for (int slot : {TeamHeadCoach, TeamAssistantCoach, TeamScout}) row[slot] = -1;
   }
 }

@@ -22,6 +22,15 @@ class Office {
   // Adds the off-season task bar, naming the stage, on top of the current screen.
   void OffSeasonHeader();
 
+  // --- Payroll -----------------------------------------------------------------------------
+  // Recomputes TeamSalary of the team: its roster's wages under running contracts, plus the
+  // dead money of DroppedPlayerSalary for the user's team. Every check between two
+  // recomputations reads the figure last computed, which may lag behind the roster.
+  void CalculateTeamSal(int team);
+  // The user's cap room: SalaryCap minus his TeamSalary as last computed; negative above the
+  // cap. Every screen that shows or checks the room reads it here.
+  double CapRoom() const;
+
   // --- What the hub and its menus call -----------------------------------------------------
   // Rebuilds the user's fan-hype rows and TeamHypePercent; every visit of the hub.
   void UpdateHype();

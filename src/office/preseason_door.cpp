@@ -1,6 +1,7 @@
 // The way into the off-season until its task sequence is built: the league ages a year, the
-// stage becomes "Retired" and the off-season backdrop, task bar and side menu are shown. The
-// retirements, the payroll and the stage screens come with the front office.
+// stage becomes "Retired", the user's payroll sheds its dead money and the off-season backdrop,
+// task bar and side menu are shown. The retirements and the stage screens come with the front
+// office.
 #include "app/franchise_app.h"
 #include "model/coach_record.h"
 #include "model/game_variables.h"
@@ -33,13 +34,18 @@ void Office::AgePlayersandContracts() {
 
 void Office::StartPreSeason() {
   AgePlayersandContracts();
+  // The dead money is paid off and the contracts that ran out leave the payroll. Until the
+  // retirement screen replaces this one, the menu below shows the figure of the new off-season.
+  app.GameVariables[gv::DroppedPlayerSalary] = 0;
+  const double user = num(app.GameVariables.at(gv::UserTeamIndex));
+  if (user >= 0 && user < static_cast<double>(app.TeamInfo.size()))
+    CalculateTeamSal(static_cast<int>(user));
   app.shell.ClearScreen();
   app.BGImage = display::create("Background1");
   app.stage.add(app.BGImage);
   app.GameVariables[gv::SeasonStage] = gv::season_stage::Retired;
   OffSeasonHeader();
   app.menu.LoadPreseasonMenu();
-  app.GameVariables[gv::DroppedPlayerSalary] = 0;
 }
 
 }  // namespace qx::office

@@ -83,7 +83,7 @@ void Menu::LoadHeaderDisplay() {
                              : std::string("--"));
   header->child("SaveBtn/SaveTxt").setText("Save");
   header->child("Salary").setText(millions(salary));
-  header->child("Cap").setText(millions(num(vars.at(gv::SalaryCap)) - salary));
+  header->child("Cap").setText(millions(app.office.CapRoom()));
   header->child("Funds").setText(millions(num(vars.at(gv::AvailableFunds))));
 
   header->child("MainMenu").onPress = [this](const display::PointerEvent&) { FncMMBtn10(); };

@@ -74,7 +74,7 @@ void Menu::LoadPreseasonMenu() {
                        staffWage(app, team.at(TeamScout));
   menu->child("Player").setText(millions(salary));
   menu->child("Staff").setText(millions(staff));
-  menu->child("CapRoom").setText(millions(num(vars.at(gv::SalaryCap)) - salary));
+  menu->child("CapRoom").setText(millions(app.office.CapRoom()));
   menu->child("Current").setText(millions(num(vars.at(gv::AvailableFunds))));
 }
 
