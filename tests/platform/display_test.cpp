@@ -243,3 +243,31 @@ TEST(DisplayTree, AMissingChildNamesTheSymbolAndThePath) {
     EXPECT_NE(what.find("Stats/RPG"), std::string::npos) << what;
   }
 }
+
+TEST(TextInput, AKeptInputHoldsTheTypingWhateverIsPressed) {
+  Stage stage;
+  auto field = Element::make("Nick", Kind::Input, 0, 0, 200, 40);
+  auto other = Element::make("Other", Kind::Input, 0, 100, 200, 40);
+  auto elsewhere = card("elsewhere", 400, 100, 100, 100);
+  stage.add(field);
+  stage.add(other);
+  stage.add(elsewhere);
+  stage.keepFocusOn(field.get());
+  stage.typeText("Ab");
+  stage.fingerDown(450, 150);
+  stage.fingerUp(450, 150);
+  EXPECT_EQ(stage.focused(), field.get()) << "a press beside it leaves the typing where it was";
+  stage.typeText("c");
+  EXPECT_EQ(field->text(), "Abc");
+
+  stage.fingerDown(10, 110);
+  stage.fingerUp(10, 110);
+  stage.typeText("x");
+  EXPECT_EQ(other->text(), "x") << "another input pressed takes the typing";
+  stage.remove(other.get());
+  stage.typeText("d");
+  EXPECT_EQ(field->text(), "Abcd") << "and gives it back when it leaves";
+
+  stage.remove(field.get());
+  EXPECT_EQ(stage.focused(), nullptr);
+}

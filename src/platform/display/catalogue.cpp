@@ -134,6 +134,7 @@ class Builder {
     if (d.alpha) e->alpha = *d.alpha;
     if (d.glow) e->glow = *d.glow;
     if (d.maxLength) e->maxLength = *d.maxLength;
+    if (d.touchSize) e->touchSize = *d.touchSize;
     for (const auto& c : d.children) e->addChild(element(c, file, ""));
     return e;
   }

@@ -43,6 +43,8 @@
 //   alpha       number  0 to 1, default 1; multiplies down the tree
 //   glow        flag    starts highlighted
 //   maxLength   number  inputs only: the most characters typing may make (0: no limit)
+//   touchSize   number  buttons only: the least width and height of the touch box, centred on
+//                       the drawn box (a small stepper stays easy to hit)
 //   symbol      text    kind "symbol" only: the nested symbol, created in place under "name";
 //                       such a child takes only note, name, kind, symbol, x, y, w, h, visible,
 //                       alpha and glow

@@ -37,6 +37,7 @@ struct ElementDef {
   std::optional<bool> visible, glow;
   std::optional<double> alpha;
   std::optional<std::size_t> maxLength;
+  std::optional<double> touchSize;
   std::vector<ElementDef> children;
 };
 

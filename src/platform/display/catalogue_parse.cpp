@@ -146,6 +146,7 @@ ElementDef readElement(const json& obj, Context ctx, const std::string& where) {
         {"note", "kind", "w", "h", "style", "text", "visible", "alpha", "glow", "children"});
     if (ctx == Context::Child) allowed.insert({"name", "x", "y"});
     if (d.kind == Kind::Input) allowed.insert("maxLength");
+    if (d.kind == Kind::Button) allowed.insert("touchSize");
   }
   r.onlyKeys(allowed, nested ? " for a nested symbol" : "");
 
@@ -169,6 +170,7 @@ ElementDef readElement(const json& obj, Context ctx, const std::string& where) {
   d.style = r.text("style").value_or("");
   d.look = readLook(r);
   d.text = r.text("text");
+  d.touchSize = r.number("touchSize", 0, 1000);
   if (auto m = r.number("maxLength", 0, 100000)) {
     if (*m != std::floor(*m)) r.fail("\"maxLength\" must be a whole number");
     d.maxLength = static_cast<std::size_t>(*m);

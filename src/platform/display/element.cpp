@@ -213,6 +213,7 @@ ElementPtr Element::cloneTree() const {
   copy->text_ = text_;
   copy->textColour_ = textColour_;
   copy->maxLength = maxLength;
+  copy->touchSize = touchSize;
   copy->data = data;
   copy->children_.reserve(children_.size());
   for (const auto& c : children_) {

@@ -94,6 +94,9 @@ class Element : public std::enable_shared_from_this<Element> {
   void setTextColour(std::uint32_t rgb);
   // Input elements: the longest text typing may make, in characters (0: no limit).
   std::size_t maxLength = 0;
+  // Buttons: the least width and height of the touch box, centred on the drawn box (0: the
+  // drawn box). The grown part takes touches only over what lies beneath the button.
+  double touchSize = 0;
 
   // User data carried by the element (Ident, North, CityID ...).
   std::map<std::string, Value, std::less<>> data;

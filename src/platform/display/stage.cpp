@@ -1,5 +1,8 @@
 #include "platform/display/stage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/display/utf8.h"
 
 namespace qx::display {
@@ -35,11 +38,64 @@ Stage::Stage() : root_(std::make_shared<Element>("", "stage", Kind::Panel)) {
   root_->onChange = [this] { dirty_ = true; };
 }
 
+namespace {
+
+// The search for a grown touch box that holds a point, in paint order: a parent before its
+// children, children in order. Only boxes painted after `below` count, so a card laid over a
+// small button keeps its touches.
+struct GrownBoxSearch {
+  double px, py;
+  const Element* below;
+  bool passedBelow = false;
+  Element* best = nullptr;
+  double bestDistance = 0;
+
+  void walk(const Element& e, double ox, double oy) {
+    if (!e.visible) return;
+    const double ex = ox + e.x;
+    const double ey = oy + e.y;
+    if (&e == below) passedBelow = true;
+    if (e.touchSize > 0 && (passedBelow || !below)) consider(e, ex, ey);
+    if (e.look.clip && !inBox(e, px, py, ex, ey)) return;
+    for (const ElementPtr& child : e.children()) walk(*child, ex, ey);
+  }
+
+  void consider(const Element& e, double ex, double ey) {
+    const double w = std::abs(e.drawnWidth());
+    const double left = e.drawnWidth() < 0 ? ex - w : ex;
+    const double growX = std::max(0.0, (e.touchSize - w) / 2);
+    const double growY = std::max(0.0, (e.touchSize - e.height) / 2);
+    if (px < left - growX || px >= left + w + growX || py < ey - growY ||
+        py >= ey + e.height + growY)
+      return;
+    // Between two grown boxes the nearer button takes the point; on a tie the later one.
+    const double dx = std::max({left - px, 0.0, px - (left + w)});
+    const double dy = std::max({ey - py, 0.0, py - (ey + e.height)});
+    const double distance = dx * dx + dy * dy;
+    if (!best || distance <= bestDistance) {
+      best = const_cast<Element*>(&e);
+      bestDistance = distance;
+    }
+  }
+};
+
+bool onButtonOrInput(const Element* e) {
+  for (; e && !e->isStageRoot; e = e->parent())
+    if (e->kind == Kind::Button || e->kind == Kind::Input) return true;
+  return false;
+}
+
+}  // namespace
+
 Element* Stage::hitTest(double x, double y) const {
+  Element* exact = nullptr;
   const auto& kids = root_->children();
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (Element* hit = hitIn(**it, x, y, 0, 0)) return hit;
-  return nullptr;
+  for (auto it = kids.rbegin(); it != kids.rend() && !exact; ++it) exact = hitIn(**it, x, y, 0, 0);
+  // A point on a button or an input is its own; elsewhere a grown box may claim it.
+  if (onButtonOrInput(exact)) return exact;
+  GrownBoxSearch search{x, y, exact};
+  for (const ElementPtr& child : kids) search.walk(*child, 0, 0);
+  return search.best ? search.best : exact;
 }
 
 bool Stage::dispatch(Element* target, Handler Element::*which, double x, double y,
@@ -109,9 +165,17 @@ void Stage::pointerUp(double x, double y) {
 }
 
 Element* Stage::focused() const {
-  ElementPtr f = focus_.lock();
-  if (!f || !f->onStage() || !f->shown()) return nullptr;
-  return f.get();
+  for (const std::weak_ptr<Element>& held : {focus_, homeInput_}) {
+    ElementPtr f = held.lock();
+    if (f && f->onStage() && f->shown()) return f.get();
+  }
+  return nullptr;
+}
+
+void Stage::keepFocusOn(Element* input) {
+  homeInput_ =
+      input && input->kind == Kind::Input ? input->weak_from_this() : std::weak_ptr<Element>();
+  focus(input);
 }
 
 void Stage::focus(Element* input) {

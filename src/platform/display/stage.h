@@ -57,6 +57,9 @@ class Stage {
   // anywhere else drops it, and so does the input's leaving the stage or being hidden.
   Element* focused() const;
   void focus(Element* input);
+  // An input that holds the typing while it is shown, whatever else was pressed: the screen's
+  // one text field. Another input pressed takes the focus only until it leaves the screen.
+  void keepFocusOn(Element* input);
   // Appends UTF-8 text to the focused input, up to its maxLength in characters; control
   // characters and malformed bytes are left out.
   void typeText(std::string_view utf8);
@@ -76,6 +79,7 @@ class Stage {
   ElementPtr root_;
   std::weak_ptr<Element> pressTarget_;
   std::weak_ptr<Element> focus_;
+  std::weak_ptr<Element> homeInput_;
   bool dirty_ = true;
 };
 

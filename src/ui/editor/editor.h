@@ -58,9 +58,16 @@ class Editor {
 
  private:
   void wirePlayerEditor();
+  // The nickname field of a team page into that team's row of DefaultTeam.
+  void storeNickname();
   void stepDirect(int column, int step, double low, double high);
   void cyclePlayers(int step);
   FranchiseApp& app;
+  // A press began on the player editor's backdrop since the page was shown, and when it was
+  // shown: a press sooner than a double tap's second tap belongs to the tap that opened it.
+  static constexpr double kDoubleTapMs = 300;
+  bool closeArmed_ = false;
+  double shownAt_ = 0;
 };
 
 }  // namespace qx::ui

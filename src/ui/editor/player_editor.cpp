@@ -66,7 +66,17 @@ void Editor::wirePlayerEditor() {
   on("PersonalityMinus", [this] { fncPersonalityMinus(); });
   on("AgePlus", [this] { fncAgePlus(); });
   on("AgeMinus", [this] { fncAgeMinus(); });
-  page.child("Background").onRelease = [this](const display::PointerEvent&) {
+  // Only a press that began on the backdrop once the page was up closes it: a press that slid
+  // off a stepper, or the second tap of a double tap on the row that opened the page, keeps it.
+  closeArmed_ = false;
+  shownAt_ = app.timerQueue.now();
+  display::Element& background = page.child("Background");
+  background.onPress = [this](const display::PointerEvent&) {
+    closeArmed_ = app.timerQueue.now() - shownAt_ >= kDoubleTapMs;
+  };
+  background.onRelease = [this](const display::PointerEvent&) {
+    if (!closeArmed_) return;
+    closeArmed_ = false;
     EndPlayerViewingCustomize();
   };
 }
@@ -183,6 +193,9 @@ void Editor::fncCyclePlayersMinus() {
 }
 
 void Editor::EndPlayerViewingCustomize() {
+  // The page below is rebuilt from DefaultTeam: a nickname typed before the player was opened
+  // goes there first.
+  storeNickname();
   MovePlayersSaveNames();
   // The card of a refused move goes over the rebuilt page, where the user can read it.
   const bool refused = MovePlayersCustom(false);

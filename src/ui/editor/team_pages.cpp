@@ -78,29 +78,27 @@ void Editor::DisplayPlayerCustomize(int row, int player) {
   app.stage.add(line);
 }
 
-namespace {
-// The nickname typed on a team page becomes the team's; the free-agent page has none.
-void storeNickname(FranchiseApp& app, int page) {
-  if (page == Editor::FreeAgentPage || !app.MGImage) return;
-  app.DefaultTeam[static_cast<std::size_t>(page)][model::TeamNickname] =
+void Editor::storeNickname() {
+  // The free-agent page has no nickname.
+  if (CustomisePage == FreeAgentPage || !app.MGImage || app.MGImage->symbol != "EditTeams") return;
+  app.DefaultTeam[static_cast<std::size_t>(CustomisePage)][model::TeamNickname] =
       app.MGImage->child("CustTeamName").text();
 }
-}  // namespace
 
 void Editor::PlayerCustomNext() {
-  storeNickname(app, CustomisePage);
+  storeNickname();
   CustomisePage = CustomisePage >= FreeAgentPage ? 0 : CustomisePage + 1;
   CustomizeHomeScreen();
 }
 
 void Editor::PlayerCustomPrev() {
-  storeNickname(app, CustomisePage);
+  storeNickname();
   CustomisePage = CustomisePage <= 0 ? FreeAgentPage : CustomisePage - 1;
   CustomizeHomeScreen();
 }
 
 void Editor::PlayerCustomDone() {
-  storeNickname(app, CustomisePage);
+  storeNickname();
   // Only the main menu opens the editor, where no slot is active: this writes the shared keys,
   // the default league among them.
   store::Status saved = app.saveData();

@@ -115,8 +115,8 @@ void Menu::StartNewFranchise() {
   layChoiceTitle(true);
   app.FGImage->child("City").setText(tables::CityAndState(first));
   app.u = 0;
-  // The nickname can be typed at once.
-  app.stage.focus(&app.FGImage->child("Custom/CustomName"));
+  // The nickname field is the screen's one input: typing reaches it whatever was tapped last.
+  app.stage.keepFocusOn(&app.FGImage->child("Custom/CustomName"));
 }
 
 void Menu::FncAcceptTeamSelection() {

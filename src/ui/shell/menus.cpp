@@ -84,7 +84,8 @@ void Menu::FncMMBtn1() {
 }
 
 void Menu::FncMMBtn2() {
-  app.GameVariables[gv::ScreenMode] = gv::screen_mode::Staff;
+  // The staff screen sets "Staff" itself as it draws; set here, the mode would outlive a screen
+  // not drawn and send the next row tap of the roster on show down the staff branch.
   app.people.ViewCoaches();
 }
 

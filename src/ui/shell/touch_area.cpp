@@ -14,6 +14,8 @@ void Shell::setUpTouchArea(double x, double y, double width, double minY, double
   area->x = x;
   area->y = y;
   area->width = width;
+  // Down to the stage's bottom, wherever it starts: every row drawn answers a tap.
+  area->height = display::kStageHeight - y;
   app.MinY = minY;
   app.MaxY = maxY;
   app.Spaceing = 60;

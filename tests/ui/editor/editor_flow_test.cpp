@@ -30,22 +30,23 @@ TEST_F(EditorFlow, ClosingThePlayerPageKeepsTheTypedNamesAndTheStoredNickname) {
   ASSERT_TRUE(shown("MGImage/CustTeamName"));
   EXPECT_EQ(text("MGImage/CustCityName"), app().DefaultTeam.at(0).at(model::TeamCity).text());
   const int edited = renameTeamAndFirstPlayer();
+  game->advance(400);
   game->tapAt(4, 4);  // the page's backdrop closes it
   EXPECT_FALSE(app().stage.contains(app().SplashPage.get()));
   EXPECT_EQ(
       app().DefaultPlayers.at(static_cast<std::size_t>(edited)).at(model::PlayerLastName).text(),
       "Okonkwo-Brandt");
-  // The nickname is stored only by Next, Prev and Done; the rebuilt page shows the stored one.
-  EXPECT_EQ(text("MGImage/CustTeamName"), app().DefaultTeam.at(0).at(model::TeamNickname).text());
+  // The nickname typed before the player was opened survives the page's rebuild.
+  EXPECT_EQ(app().DefaultTeam.at(0).at(model::TeamNickname).text(), "Comets");
+  EXPECT_EQ(text("MGImage/CustTeamName"), "Comets");
 }
 
 TEST_F(EditorFlow, DoneSavesTheEditsForTheNextRunAndTheNextNewGame) {
   choose("Btn5");
   const int edited = renameTeamAndFirstPlayer();
   tap("SplashPage/AgePlus");
+  game->advance(400);
   game->tapAt(4, 4);
-  // The rebuilt page shows the stored nickname again: type it once more before Done.
-  retype("MGImage/CustTeamName", "Comets");
   tap("MGImage/Done");
   EXPECT_TRUE(shown("MainMenuImg"));
   EXPECT_FALSE(store.has("GameVariables1"));

@@ -89,8 +89,12 @@ class EditorTest : public ::testing::Test {
     ASSERT_TRUE(game.exists("SplashPage/FirstName")) << "the tap opened no player editor";
   }
 
-  // A tap on the page's backdrop, outside every control, closes the player editor.
-  void closePage() { game.tapAt(4, 4); }
+  // A tap on the page's backdrop, outside every control and past a double tap's time, closes
+  // the player editor.
+  void closePage() {
+    game.advance(400);
+    game.tapAt(4, 4);
+  }
 
   const Value& player(int id) { return game.app().DefaultPlayers.at(static_cast<std::size_t>(id)); }
   int listSize(int team) {
@@ -337,6 +341,83 @@ TEST(EditorSteppers, PositionsAndClubsCycle) {
   EXPECT_EQ(nextClub(-1, -1), 29);
   EXPECT_EQ(nextClub(-1, +1), 0);
   EXPECT_EQ(nextClub(5, -1), 4);
+}
+
+}  // namespace
+}  // namespace qx
+
+namespace qx {
+namespace {
+
+using namespace model;
+
+TEST_F(EditorTest, ANicknameTypedBeforeAPlayerIsOpenedSurvivesHisPage) {
+  game.app().editor.CustomizeGame();
+  game.tap("MGImage/CustTeamName");
+  game.type("Q");
+  openRow(0);
+  closePage();
+  EXPECT_EQ(game.app().DefaultTeam.at(0).at(TeamNickname).text(), "Nick0Q");
+  EXPECT_EQ(game.textOf("MGImage/CustTeamName"), "Nick0Q");
+}
+
+TEST_F(EditorTest, EveryRowDrawnOnTheStageAnswersATap) {
+  FranchiseApp& a = game.app();
+  a.editor.CustomizeGame();
+  a.editor.PlayerCustomNext();
+  a.editor.PlayerCustomNext();  // team 2: fifteen rows, the eleventh reaching the stage's bottom
+  for (int row : {9, 10}) {
+    const display::Element& line = *a.ArrayDisp1.at(static_cast<std::size_t>(row));
+    ASSERT_LT(line.y + 4, display::kStageHeight);
+    game.tapAt(line.x + 40, line.y + 4);
+    game.runUntilIdle();
+    ASSERT_TRUE(game.exists("SplashPage/FirstName")) << "row " << row;
+    EXPECT_EQ(num(a.PID), num((*a.ArrayDisp1.at(static_cast<std::size_t>(row)))["Ident"]));
+    closePage();
+  }
+}
+
+TEST_F(EditorTest, StepperTouchBoxesAreAtLeast44PixelsAndNeighboursKeepTheirOwn) {
+  FranchiseApp& a = game.app();
+  a.editor.CustomizeGame();
+  openRow(0);
+  const display::Element& plus = game.element("SplashPage/Plus13");
+  const double x = plus.x;
+  const double y = plus.y;
+  ASSERT_LT(plus.width, 44) << "the picture stays small";
+  EXPECT_GE(plus.touchSize, 44);
+  // A tap a few pixels beside the stepper steps it; the page stays.
+  game.advance(400);
+  game.tapAt(x - 7, y + plus.height / 2);
+  EXPECT_EQ(num(player(0).at(PlayerDefence)), 51);
+  game.tapAt(x + plus.width + 7, y + 2);
+  EXPECT_EQ(num(player(0).at(PlayerDefence)), 52);
+  // The next row's picture is its own stepper's, grown boxes or not.
+  const display::Element& below = game.element("SplashPage/Plus14");
+  game.tapAt(below.x + 2, below.y + 2);
+  EXPECT_EQ(num(player(0).at(PlayerFastBreak)), 51);
+  EXPECT_EQ(num(player(0).at(PlayerDefence)), 52);
+  EXPECT_TRUE(a.stage.contains(a.SplashPage.get()));
+}
+
+TEST_F(EditorTest, OnlyAPressBegunOnTheBackdropOnceThePageIsUpClosesIt) {
+  FranchiseApp& a = game.app();
+  a.editor.CustomizeGame();
+  // The second tap of a double tap on the row lands on the page that the first one opened.
+  const display::Element& row = *a.ArrayDisp1.at(0);
+  const double x = row.x + 40, y = row.y + 20;
+  game.tapAt(x, y);
+  game.advance(120);
+  game.tapAt(x, y);
+  EXPECT_TRUE(a.stage.contains(a.SplashPage.get()));
+  // A press on a stepper slid off onto the backdrop closes nothing.
+  game.advance(400);
+  const display::Element& plus = game.element("SplashPage/Plus13");
+  a.stage.fingerDown(plus.x + 5, plus.y + 5);
+  a.stage.fingerUp(4, 4);
+  EXPECT_TRUE(a.stage.contains(a.SplashPage.get()));
+  game.tapAt(4, 4);
+  EXPECT_FALSE(a.stage.contains(a.SplashPage.get()));
 }
 
 }  // namespace

@@ -166,6 +166,33 @@ TEST_F(Launch, AFoundedTeamAcceptedAtOnceTakesCity0AndAnEmptyNickname) {
             app().USCities.at(0).at(tables::USCityName).text());
 }
 
+TEST_F(Launch, TypingOnTheFoundingScreenAlwaysReachesTheNickname) {
+  choose("Btn2");
+  tap("MainMenuImg/Slot1");
+  display::Element& field = game->element("CitySelectionDisplay/Custom/CustomName");
+  game->type("Sea");
+  tap("ArrayDisp1[3]");
+  game->type("hawk");
+  game->tapAt(600, 400);  // the map
+  game->type("s");
+  tap("CitySelectionDisplay/City");
+  EXPECT_EQ(app().stage.focused(), &field) << "the caret stays in the field";
+  EXPECT_EQ(field.text(), "Seahawks");
+  accept();
+  EXPECT_EQ(app().TeamInfo.at(30).at(model::TeamNickname).text(), "Seahawks");
+}
+
+TEST_F(Launch, NoCityMarkerLiesUnderTheTitlePanel) {
+  choose("Btn2");
+  tap("MainMenuImg/Slot1");
+  const display::Element* title = app().FGImage.get();
+  for (std::size_t i = 0; i < app().USCities.size(); ++i) {
+    const tables::MapPoint p = tables::MapPointOfCity(app().USCities.at(i));
+    for (const display::Element* hit = app().stage.hitTest(p.x, p.y); hit; hit = hit->parent())
+      ASSERT_NE(hit, title) << app().USCities.at(i).at(tables::USCityName).text();
+  }
+}
+
 TEST_F(Launch, EveryAcceptOfARunLaunchesOnce) {
   for (int team : {7, 9}) {
     newExistingTeamGame(3);
