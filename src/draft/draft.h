@@ -21,6 +21,13 @@ class Draft {
   // Gives a rookie the last name of a veteran aged 34 to 49; with none in the league the
   // rookie keeps the name he has.
   void FindADad(Value& rookie);
+  // Replaces Prospects with one to n prospects of the region in ScoutRegionFirstCity and
+  // ScoutRegionCities, n growing with the region's cities; a region naming no rows of the world
+  // table has none.
+  void CreateProspectList();
+  // Writes Prospects[k]: a rookie of class rank 20 born in the region, with a prospect's
+  // contract, names, fame and potential and none of the lifelong traits.
+  void GererateNewProspects(int k);
   // The rookie page for Rookies record PID; during the draft it offers the pick.
   void ShowRookiesProfile();
   // The prospect page for Prospects record PID.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/franchise_app.h"
-#include "model/player_body.h"
 #include "model/player_ratings.h"
 #include "model/player_record.h"
 #include "tables/tables.h"
@@ -23,15 +22,9 @@ constexpr int kLastNameDraws = 850;
 // Home towns of American rookies come from the United States rows at the front of USCities.
 constexpr int kUSHomeTownDraws = 289;
 constexpr double kDaddysBoyBonus = 40;
-// A first-name table of one name would make every redraw equal again; after this many the
-// rookie keeps what he has.
-constexpr int kMaxNameRedraws = 1000;
 
-// An entry R(draws) of a name table; a table shorter than the draw range is drawn over its
-// own length, so no draw lands past its end.
 Value drawName(const Value& table, int draws, Random& random) {
-  const int n = std::min(draws, static_cast<int>(table.size()));
-  return table.at(static_cast<std::size_t>(random.R(std::max(n, 1))));
+  return table.at(DrawIndex(table, draws, random));
 }
 
 bool flagged(const Value& player, int column) {
@@ -64,9 +57,7 @@ void bornAtHome(Value& rookie, const Value& USCities, Random& random) {
 void Draft::CreateRookieList() {
   app.Rookies = Value::emptyList();
   for (int i = 0; i < RookieClassSize; ++i) {
-    Value rookie = Value::emptyList();
-    for (int c : GeneratedZeroFill) rookie[static_cast<std::size_t>(c)] = 0;
-    app.Rookies.push(std::move(rookie));
+    app.Rookies.push(BlankGeneratedPlayer());
     GererateNewRookies(i, app.random.next() * 100 > 87 ? "INT" : "USA");
   }
 }
@@ -98,7 +89,7 @@ void Draft::GererateNewRookies(int i, std::string_view origin) {
     p[PlayerTraitDaddysBoy] = 1;
     FindADad(p);
   }
-  for (int n = 0; n < kMaxNameRedraws && looseEquals(p.at(PlayerLastName), p.at(PlayerFirstName));
+  for (int n = 0; n < MaxNameRedraws && looseEquals(p.at(PlayerLastName), p.at(PlayerFirstName));
        ++n)
     p[PlayerLastName] = drawName(app.FirstNames, kFirstNameDraws, random);
   const double bonus = flagged(p, PlayerTraitDaddysBoy) ? kDaddysBoyBonus : 0;
@@ -107,9 +98,7 @@ void Draft::GererateNewRookies(int i, std::string_view origin) {
   p[PlayerStatlineGames] = 1;
   p[PlayerStatlineMinutes] = 30;
   p[PlayerDefence] = (80 + random.R(220) - i) / 3.0;
-  DrawPositionAndStatline(p, random);
-  if (random.R(30) == 23 && i < 6) MakeStar(p);
-  ApplyStatlineSpreads(p, i, random);
+  DrawGeneratedStatline(p, i, i < 6, random);
 
   // Fame, potential and personality, all raised for a son of the league.
   double fame = expectation - i;
@@ -118,21 +107,7 @@ void Draft::GererateNewRookies(int i, std::string_view origin) {
   p[PlayerPotential] = random.R(93) + 16 - i / 5.0;
   p[PlayerPersonality] = DrawPersonality(random, bonus);
 
-  DrawEnergyAndAge(p, random);
-  p[PlayerID] = i;
-  p[PlayerStatlinePPG] = StatlinePPG(p);
-  p[PlayerValue] = PlayerValueFor(p);
-
-  // A rookie belongs to no team until he is drafted.
-  ZeroGeneratedCounters(p);
-  p[PlayerFatigue2] = 70 + 30 * random.next();
-  p[PlayerTeam] = PlayerOutOfLeague;
-  if (auto body =
-          model::DrawPlayerBody(p.at(PlayerPosition), model::GeneratedBodyOutlierAbove, random))
-    model::WritePlayerBody(p, *body);
-  p[PlayerJerseysSold] = 0;
-  p[PlayerJerseyUnits] = 0;
-  p[PlayerJerseyPrice] = PlayerJerseyStartPrice;
+  FinishGeneratedPlayer(p, i, random);
 
   // The lifelong traits a rookie may be born with.
   for (int trait : {PlayerTraitExplosive, PlayerTraitGoodLooking, PlayerTraitCourtGeneral,

@@ -1,10 +1,12 @@
 // The figures of a generated player besides his statline: personality, energy and age, points
-// per game and the zeroed counters.
+// per game, the zeroed counters and the closing steps every generated player shares.
 #include <algorithm>
 #include <cstddef>
 
 #include "draft/rookies.h"
 #include "model/columns.h"
+#include "model/player_body.h"
+#include "model/player_ratings.h"
 #include "model/player_record.h"
 
 namespace qx::draft {
@@ -18,6 +20,17 @@ void zero(Value& player, ColumnRange columns) {
 }
 
 }  // namespace
+
+Value BlankGeneratedPlayer() {
+  Value player = Value::emptyList();
+  zero(player, GeneratedZeroFill);
+  return player;
+}
+
+std::size_t DrawIndex(const Value& list, int draws, Random& random) {
+  const int n = std::min(draws, static_cast<int>(list.size()));
+  return static_cast<std::size_t>(random.R(std::max(n, 1)));
+}
 
 double DrawPersonality(Random& random, double bonus) {
   const double d = random.R(100);
@@ -42,6 +55,22 @@ void ZeroGeneratedCounters(Value& player) {
   zero(player, {PlayerDefIntensity, PlayerOutsideHotCold});
   zero(player, PlayerScoutFlags);
   zero(player, {PlayerHighPTS, PlayerPlayoffHighFTA});
+}
+
+void FinishGeneratedPlayer(Value& p, int id, Random& random) {
+  DrawEnergyAndAge(p, random);
+  p[PlayerID] = id;
+  p[PlayerStatlinePPG] = StatlinePPG(p);
+  p[PlayerValue] = PlayerValueFor(p);
+  ZeroGeneratedCounters(p);
+  p[PlayerFatigue2] = 70 + 30 * random.next();
+  // Nobody generated belongs to a team until he is drafted.
+  p[PlayerTeam] = PlayerOutOfLeague;
+  if (auto body = DrawPlayerBody(p.at(PlayerPosition), GeneratedBodyOutlierAbove, random))
+    WritePlayerBody(p, *body);
+  p[PlayerJerseysSold] = 0;
+  p[PlayerJerseyUnits] = 0;
+  p[PlayerJerseyPrice] = PlayerJerseyStartPrice;
 }
 
 }  // namespace qx::draft

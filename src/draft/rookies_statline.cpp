@@ -94,4 +94,11 @@ void ApplyStatlineSpreads(Value& p, int rank, Random& random) {
       std::min(roundHalfUp(v(PlayerStaminaRating) + random.R(40) - i / 4), 100.0));
 }
 
+void DrawGeneratedStatline(Value& player, int rank, bool starAllowed, Random& random) {
+  DrawPositionAndStatline(player, random);
+  // The star roll is drawn for every player, also where it cannot make a star.
+  if (random.R(30) == 23 && starAllowed) MakeStar(player);
+  ApplyStatlineSpreads(player, rank, random);
+}
+
 }  // namespace qx::draft
