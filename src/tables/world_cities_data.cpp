@@ -2905,7 +2905,6 @@ const WorldCityRow kWorldCities[kWorldCityCount] = {
     {"Pittsburgh", 40.4406, -79.9959},
     {"Anchorage", 61.2181, -149.9003},
     {"Cincinnati", 39.1271, -84.5144},
-    {"Ironville", 38.4565, -82.6924},
     {"Henderson", 36.0397, -114.9819},
     {"Greensboro", 36.0726, -79.792},
     {"Saint Paul", 44.9444, -93.0933},
@@ -3049,6 +3048,7 @@ const WorldCityRow kWorldCities[kWorldCityCount] = {
     {"Round Rock", 30.5083, -97.6789},
     {"Wilmington", 34.2257, -77.9447},
     {"Provo", 40.2338, -111.6585},
+    {"Lansing", 42.7325, -84.5555},
     // Uraguay
     {"Montevideo", -34.9033, -56.1882},
     // Uzbekistan

@@ -215,6 +215,25 @@ TEST(CityTables, NorthAmericanRows) {
   EXPECT_EQ(cities[0][USCityName].str(), "New York City");
 }
 
+TEST(CityTables, NoRowIsAPlaceTheCityToolLeavesOut) {
+  // Districts and sections of other cities, and places that carry their district's figure.
+  const std::set<std::string> leftOut = {"Ironville",
+                                         "Musaffah",
+                                         "Takeo",
+                                         "Soweto",
+                                         "Manukau City",
+                                         "Budta",
+                                         "Malingao",
+                                         "Magugpo Poblacion",
+                                         "Kampung Baru Subang",
+                                         "Kyain Seikgyi Township"};
+  Value us, world;
+  LoadUSACities(us);
+  LoadWorldCities(world);
+  for (const Value& row : us.items()) EXPECT_EQ(leftOut.count(row[USCityName].str()), 0u);
+  for (const Value& row : world.items()) EXPECT_EQ(leftOut.count(row[WorldCityName].str()), 0u);
+}
+
 namespace {
 
 struct Block {

@@ -136,8 +136,18 @@ function worldBlocks() {
   });
 }
 
+// No row is a place the corrections leave out, whatever the data or a hand edit brought in.
+function checkNoSkipped(rows, label) {
+  for (const [name, c] of rows) {
+    if (SKIPPED[c.country]?.includes(plainName(c.name)) || SKIPPED[c.country]?.includes(name)) {
+      throw new Error(`${label}: ${name} (${c.country}) is a district or a section, not a city`);
+    }
+  }
+}
+
 function checkUS(rows) {
   if (rows.length !== 318) throw new Error(`USCities has ${rows.length} rows`);
+  checkNoSkipped(rows.map(([name, , c]) => [name, c]), 'USCities');
   rows.forEach(([name, state, c], i) => {
     const lat = c.loc.coordinates[1];
     const west = -c.loc.coordinates[0];
@@ -204,6 +214,7 @@ function main() {
   const us = usCityRows();
   checkUS(us);
   const blocks = worldBlocks();
+  checkNoSkipped(blocks.flatMap(({ cities }) => cities.map((c) => [shownName(c), c])), 'WorldCities');
   if (blocks.find((b) => b.country === USA_BLOCK).cities.length !== 208) throw new Error('USA block');
   const files = {
     'us_cities_data.cpp': usSource(us),

@@ -37,9 +37,11 @@ export const CARIBBEAN_CITIES = [
 
 // Corrections to the data, by country code.
 // Places that the data lists as cities but that are districts, townships or whole provinces.
+// Ironville, Kentucky carries the figure of its whole district (288,649), not its own.
 export const SKIPPED = {
   AE: ['Musaffah'], KH: ['Takeo'], MM: ['Kyain Seikgyi Township'], MY: ['Kampung Baru Subang'],
-  NZ: ['Manukau City'], PH: ['Budta', 'Malingao', 'Magugpo Poblacion'], ZA: ['Soweto'],
+  NZ: ['Manukau City'], PH: ['Budta', 'Malingao', 'Magugpo Poblacion'], US: ['Ironville'],
+  ZA: ['Soweto'],
 };
 // The capital leads its country's block where the data would bury it under its own districts.
 export const LEADING = { GN: 'Conakry', KW: 'Kuwait City', MY: 'Kuala Lumpur', PH: 'Manila' };

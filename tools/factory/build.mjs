@@ -17,6 +17,7 @@ import {
   POSITION_COUNTS, POSITIONS, SALARY_CAP, SALARY_RANGE, TEAMS_ABOVE_CAP, TEAM_COUNT, VALUE_RANGE,
   buildCoaches, buildPlayers, coachValue, formSeeds, nameDrawer, playerSalary, playerValue,
 } from './league.mjs';
+import { DENIED_NAMES } from './denied.mjs';
 import { EAST_DIVISIONS, EAST_ROWS, TEAMS } from './teams.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
@@ -106,6 +107,11 @@ export function checkLeague({ teams, players, coaches, draftees }, names) {
   if (ages.filter((a) => a >= 34).length < 10) fail('ages: some 34-37');
   const fullNames = new Set([...players, ...coaches].map((x) => `${x.firstName} ${x.lastName}`));
   if (fullNames.size !== players.length + coaches.length) fail('a full name stands twice');
+  // No entry bears the name of a real player or coach.
+  const denied = new Set(DENIED_NAMES);
+  [...players, ...coaches].forEach((x, i) => {
+    if (denied.has(`${x.firstName} ${x.lastName}`)) fail(`row ${i}: ${x.firstName} ${x.lastName} is on the denied list`);
+  });
 
   // Draftees.
   if (draftees.length !== DRAFTEE_COUNT) fail('draftee count');

@@ -23,5 +23,5 @@ export const DENIED_NAMES = [
   'Walter Davis', 'Calvin Murphy', 'Otis Thorpe', 'Otto Porter', 'Terrence Ross', 'Wade Baldwin',
   'Kendall Marshall', 'Elliott Perry', 'Curtis Jerrells', 'Russell Westbrook', 'Dean Smith',
   'Nelson Cruz', 'Howard Porter', 'Warren Jabali', 'Spencer Hawes', 'Spencer Dinwiddie',
-  'Wesley Johnson', 'Wesley Matthews', 'Douglas Christie', 'Franklin Edwards',
+  'Wesley Johnson', 'Wesley Matthews', 'Douglas Christie', 'Franklin Edwards', 'Brandon Goodwin',
 ];

@@ -296,17 +296,26 @@ function drawTeam(d, t, plan, band, draftee) {
 }
 
 // Names from the tables: first names with their copies, last names of the first 842; every
-// full name once in the league, none of the denied ones.
+// full name once in the league, none of the denied ones. A denied name keeps its first name and
+// takes the next last name of the table that makes a free full name: no further draw, so a name
+// added to the denied list renames that one person and leaves the rest of the league as drawn.
 export function nameDrawer(d, names) {
   const used = new Set();
   const denied = new Set(DENIED_NAMES);
+  const free = (first, last) => first !== last && !used.has(`${first} ${last}`) && !denied.has(`${first} ${last}`);
   return () => {
     for (;;) {
       const first = names.firstNames[d.below(names.firstNames.length)];
-      const last = names.lastnames[d.below(COACH_LAST_COUNT)];
-      const full = `${first} ${last}`;
-      if (first === last || used.has(full) || denied.has(full)) continue;
-      used.add(full);
+      let at = d.below(COACH_LAST_COUNT);
+      const full = `${first} ${names.lastnames[at]}`;
+      if (first === names.lastnames[at] || used.has(full)) continue;
+      for (let step = 0; denied.has(`${first} ${names.lastnames[at]}`) && step < COACH_LAST_COUNT; step += 1) {
+        at = (at + 1) % COACH_LAST_COUNT;
+        if (free(first, names.lastnames[at])) break;
+      }
+      const last = names.lastnames[at];
+      if (!free(first, last)) continue;
+      used.add(`${first} ${last}`);
       return [first, last];
     }
   };
