@@ -34,6 +34,8 @@ class Draft {
   void ShowProspectsProfile();
   // Moves the world map to the region in ScoutRegionNorth and ScoutRegionEast.
   void MoveWorldMap();
+  // After every game of the user: the scout's hours grow.
+  void ProgressYourStaff();
 
  private:
   FranchiseApp& app;

@@ -8,5 +8,7 @@ void Draft::DraftTick() {}
 void Draft::ShowRookiesProfile() {}
 void Draft::ShowProspectsProfile() {}
 void Draft::MoveWorldMap() {}
+// No scout hours accrue until scouting is built.
+void Draft::ProgressYourStaff() {}
 
 }  // namespace qx::draft

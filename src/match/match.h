@@ -1,9 +1,10 @@
 // The match engine and match day.
 #pragma once
 
+#include "core/value.h"
+
 namespace qx {
 class FranchiseApp;
-class Value;
 }  // namespace qx
 
 namespace qx::match {
@@ -14,6 +15,29 @@ class Match {
   void timerListen();
   void QuarterTimerListen();
   void timerListener();
+
+  // --- Match day ---------------------------------------------------------------------------
+  // Plays the scheduled games from NextGameIndex on the match screen, up to SimulationTarget.
+  void Game();
+  // Before a game of the user: the crowd and its gate, the jersey sales, the two team names and
+  // the side whose box shows first.
+  void ProvideAttendance();
+  // At the tip-off: both lineups' game blocks emptied, the streaks carried over, the one-game
+  // modifiers applied.
+  void ClearStatsBeforeGame();
+  // After the final buzzer of every game but the All-Star game: the totals, form, fame, news
+  // and records of everyone who took part, then the development steps.
+  void UpdatePlayerStats();
+  // The scores, the rows of the side DisplayBoxScores and its team totals; no rows while the
+  // game-plan page is open.
+  void UpdateBoxScores();
+  // The box of the other side.
+  void SwitchBoxScoresFNC();
+  // Both scores summed from the players' game columns, into the numbers and the score texts.
+  void UpdateTeamScores();
+  // A side's players in booking order: the lineup in slot order, then those who tipped off
+  // but were left out of it since.
+  Value TookPart(bool homeSide) const;
   // Rebuilds the team's roster as its depth chart and plans every player's minutes; a roster
   // of fewer than 8 players, or one naming no record, is left as it is.
   void AutoReorderRostersPlaya(int team);

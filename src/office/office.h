@@ -34,6 +34,9 @@ class Office {
   // --- What the hub and its menus call -----------------------------------------------------
   // Rebuilds the user's fan-hype rows and TeamHypePercent; every visit of the hub.
   void UpdateHype();
+  // Before every game of the user, for each of his players: the jerseys the game's crowd buys,
+  // by the divisor given.
+  void FncSellMerchandise(int player, double divisor, double crowd);
   // The chance of a computer team's trade proposal at a hub visit, while 70 % of the season or
   // less has been played: a draw in [0, 100) below 400 / SeasonLength opens one.
   void CheckCPUTrade();

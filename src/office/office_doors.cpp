@@ -13,6 +13,8 @@ void Office::FncGlideTimerTradeThem() {}
 
 // The fan hype stays as it is until the club screens are built.
 void Office::UpdateHype() {}
+// No jerseys are sold until the club's jersey stock is built.
+void Office::FncSellMerchandise(int, double, double) {}
 
 void Office::CheckCPUTrade() {
   const Value& vars = app.GameVariables;

@@ -24,6 +24,17 @@ class People {
   // The staff screen: the user's head coach, assistant coach and scout.
   void ViewCoaches();
 
+  // Development from game to game. The one-game modifiers of a match: with apply true they
+  // save the player's statline and change it for one game, with false they put it back.
+  void CheckPlayerExplosive(int player, bool apply);
+  void CheckPlayerCoachInfluence(int player, bool apply);
+  // After every booked game, for each player of both rosters.
+  void playerProgression(int player);
+  // After every game of the user, in this order, after the scout hours.
+  void ProgressAllInjuries();
+  void ProgressAllFAs();
+  void ProgressYourPlayersPerks();
+
  private:
   FranchiseApp& app;
 };

@@ -24,6 +24,22 @@ class Season {
   void DisplayStandings();
   void ViewStatistics();
   void FncQuickSimulate();
+  // The schedule row of the user's game with that ordinal (counted from 0 in schedule order),
+  // or row 0 when the schedule holds no more than `ordinal` of his games.
+  int FindGameNumber(int ordinal) const;
+
+  // --- What the end of a match calls ----------------------------------------------------
+  // Books the finished match into the two teams' win and loss columns.
+  void UpdateWinner();
+  // Fills Home and Away with the All-Star squads and raises AllStarWeekend.
+  void AllStarSelection();
+  // Moves the playoffs on past decided series.
+  void CheckPlayoffAdvance();
+  // The record book and the player's career highs from his game block.
+  void CheckRecords(int player);
+  void CheckPlayoffRecords(int player);
+  // The awards screen after the regular season's last game.
+  void EOYAwards();
   // The conference the standings screen shows: East or West.
   int ConferenceOnShow = East;
 

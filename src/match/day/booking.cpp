@@ -1,0 +1,107 @@
+// The two ends of a game block's life: emptied at the tip-off, booked after the buzzer.
+#include <algorithm>
+
+#include "match/day/day.h"
+#include "model/player_match.h"
+#include "model/player_record.h"
+#include "model/player_texts.h"
+
+namespace qx::match {
+namespace {
+
+using namespace model;
+
+constexpr double kBigGame = 50;
+constexpr double kBigGameFame = 3;
+constexpr double kBigPlayoffGameFame = 5;
+constexpr double kGoodShootingFame = 0.6;
+constexpr double kPoorShootingFame = 0.5;
+
+double c(const Value& p, int column) {
+  return p.at(static_cast<std::size_t>(column)).num();
+}
+
+// "J. Smith    31pts   10reb   5ast   2stl   1blk".
+std::string bigGameNews(const Value& p) {
+  auto n = [](double v) { return numberText(v); };
+  return PlayerShortName(p) + "    " + n(GamePoints(p)) + "pts   " +
+         n(c(p, PlayerGameOREB) + c(p, PlayerGameDREB)) + "reb   " + n(c(p, PlayerGameAST)) +
+         "ast   " + n(c(p, PlayerGameSTL)) + "stl   " + n(c(p, PlayerGameBLK)) + "blk";
+}
+
+}  // namespace
+
+void Match::ClearStatsBeforeGame() {
+  const Value& user = app.GameVariables.at(gv::UserTeamIndex);
+  for (const Value* side : {&app.Home, &app.Away})
+    for (const Value& id : side->items()) {
+      const auto index = day::playerIndex(app, id);
+      if (!index) continue;
+      Value& p = app.players[*index];
+      for (int col = PlayerGameSeconds; col <= PlayerGamePTS; ++col)
+        p[static_cast<std::size_t>(col)] = 0;
+      p[PlayerGameFouls] = 0;
+      CarryStreaksIntoNextGame(p);
+      const int player = static_cast<int>(*index);
+      if (c(p, PlayerTraitExplosive) > 0) app.people.CheckPlayerExplosive(player, true);
+      if (looseEquals(p.at(PlayerTeam), user)) app.people.CheckPlayerCoachInfluence(player, true);
+    }
+}
+
+void Match::UpdatePlayerStats() {
+  const bool playoffs = day::inPlayoffs(app);
+  std::vector<int> rosters;
+  for (bool home : {true, false})
+    if (const auto team = day::teamIndex(app, day::sideTeamOf(app, home))) {
+      std::vector<int> ids = rosterIds(app.Roster.at(*team));
+      rosters.insert(rosters.end(), ids.begin(), ids.end());
+    }
+
+  // 1. Whoever was not in the game keeps no form mark of an earlier one.
+  for (int id : rosters)
+    if (auto p = day::playerIndex(app, id)) app.players[*p][PlayerLastGameForm] = -1;
+
+  // 2-3. The home side first in the regular season, the away side first in the playoffs.
+  for (bool home : {!playoffs, playoffs}) {
+    const Value side = TookPart(home);
+    for (const Value& id : side.items()) {
+      const auto index = day::playerIndex(app, id);
+      if (!index) continue;
+      Value& p = app.players[*index];
+      BookGame(p, playoffs);
+      const bool big = GameScore(p) > kBigGame;
+      const double form = LastGameFormFor(p);
+      const double shooting = form - (big ? 3 : 0);
+      p[PlayerLastGameForm] = form;
+      double fame = c(p, PlayerFlashiness);
+      if (big) {
+        fame += playoffs ? kBigPlayoffGameFame : kBigGameFame;
+        app.LeagueNews.push(
+            MatchNewsItem(bigGameNews(p), playoffs && !home ? " ++ Fame" : "++ Fame"));
+      }
+      if (shooting > 0)
+        fame += kGoodShootingFame;
+      else if (shooting < 0)
+        fame -= kPoorShootingFame;
+      p[PlayerFlashiness] = std::clamp(fame, 1.0, 100.0);
+      const int player = static_cast<int>(*index);
+      if (playoffs)
+        app.season.CheckPlayoffRecords(player);
+      else
+        app.season.CheckRecords(player);
+    }
+  }
+
+  // 4. The development of both rosters, which also undoes the one-game modifiers.
+  for (int id : rosters)
+    if (day::playerIndex(app, id)) app.people.playerProgression(id);
+
+  // 5. The league-wide steps run on the user's match days only.
+  if (!day::userPlays(app)) return;
+  app.draft.ProgressYourStaff();
+  app.people.ProgressAllInjuries();
+  app.people.ProgressAllFAs();
+  app.people.ProgressYourPlayersPerks();
+}
+
+}  // namespace qx::match
