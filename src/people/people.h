@@ -1,5 +1,6 @@
 // Players and coaches: development, profiles, contracts, coach generation, staff.
 #pragma once
+#include "people/profile/player_profile.h"
 
 namespace qx {
 class FranchiseApp;
@@ -9,7 +10,7 @@ namespace qx::people {
 
 class People {
  public:
-  explicit People(FranchiseApp& app) : app(app) {}
+  explicit People(FranchiseApp& app) : profile(app), app(app) {}
   void StaffTimerListener();
   void SetAllPlayersFormStats();
   void setFormStats(int player);
@@ -19,6 +20,24 @@ class People {
   void GenerateNewCoachFromPlayer(int player);
   // The player page for players record PID, over the list it was opened from.
   void ShowPlayerProfile();
+  // Refills the open player page from the record after a purchase, an offer or a release.
+  void UpdatePlayerBioDisplay();
+  // After each of the user's games: his roster's perks act and count down.
+  void ProgressYourPlayersPerks();
+  // At the season end: the season just played joins the player's career lists.
+  void PushStatsToCareer(int player);
+  // The player page's contract dialog and the handlers of its two contract pages.
+  void UpdateContractVariables();
+  void UpdateContractView();
+  void FncYearsPlus();
+  void FncYearsMinus();
+  void FncWagePlus();
+  void FncWageMinus();
+  void FncRolePlus();
+  void FncRoleMinus();
+  void FncOffer();
+  void FncResign();
+  void FncDrop();
   // The coach page for Coaches record PID.
   void ShowCoachProfile();
   // The staff screen: the user's head coach, assistant coach and scout.
@@ -33,7 +52,9 @@ class People {
   // After every game of the user, in this order, after the scout hours.
   void ProgressAllInjuries();
   void ProgressAllFAs();
-  void ProgressYourPlayersPerks();
+
+  // The player page: overlay, tabs, trait badges, perks, form and career.
+  profile::PlayerProfile profile;
 
  private:
   FranchiseApp& app;

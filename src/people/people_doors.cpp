@@ -4,19 +4,44 @@
 namespace qx::people {
 
 void People::StaffTimerListener() {}
-// The player and coach pages open nothing until they are built.
-void People::ShowPlayerProfile() {}
+void People::ShowPlayerProfile() {
+  profile.ShowPlayerProfile();
+}
+void People::UpdatePlayerBioDisplay() {
+  profile.UpdatePlayerBioDisplay();
+}
+void People::ProgressYourPlayersPerks() {
+  profile.ProgressYourPlayersPerks();
+}
+void People::PushStatsToCareer(int player) {
+  profile.PushStatsToCareer(player);
+}
+
+// The contract dialog is set up and shown once contracts are negotiated; until then the
+// contract pages are laid out and their buttons do nothing.
+void People::UpdateContractVariables() {}
+void People::UpdateContractView() {}
+void People::FncYearsPlus() {}
+void People::FncYearsMinus() {}
+void People::FncWagePlus() {}
+void People::FncWageMinus() {}
+void People::FncRolePlus() {}
+void People::FncRoleMinus() {}
+void People::FncOffer() {}
+void People::FncResign() {}
+void People::FncDrop() {}
+
+// The coach page opens nothing until it is built.
 void People::ShowCoachProfile() {}
 // The staff screen opens nothing until it is built.
 void People::ViewCoaches() {}
 
 // Until player development is built no player changes from game to game: the one-game
-// modifiers leave the statline as it is, injuries do not heal and perks do not count down.
+// modifiers leave the statline as it is and injuries do not heal.
 void People::CheckPlayerExplosive(int, bool) {}
 void People::CheckPlayerCoachInfluence(int, bool) {}
 void People::playerProgression(int) {}
 void People::ProgressAllInjuries() {}
 void People::ProgressAllFAs() {}
-void People::ProgressYourPlayersPerks() {}
 
 }  // namespace qx::people

@@ -182,6 +182,7 @@ TEST_F(ListScroll, ANewTouchTakesTheHighlightAway) {
   rosterList(5);
   holdTap(100, 100);
   ASSERT_TRUE(app.ArrayDisp1[0]->glow);
+  game.tapAt(2, 320);  // the tap opened the player's profile; its backdrop closes it
   down(100, 400);
   EXPECT_FALSE(app.ArrayDisp1[0]->glow);
 }
@@ -254,6 +255,7 @@ TEST_F(ListScroll, ALongListScrollsGlidesSnapsAndAnswersTapsInItsWindow) {
   auto tapRowAt = [&](double y) {
     app.TappedRow = Value();
     holdTap(300, y);
+    game.tapAt(2, 320);  // the tap opened the player's profile; its backdrop closes it
     return app.TappedRow;
   };
 
