@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/value.h"
+#include "match/gameplan/gameplan.h"
 
 namespace qx {
 class FranchiseApp;
@@ -11,7 +12,9 @@ namespace qx::match {
 
 class Match {
  public:
-  explicit Match(FranchiseApp& app) : app(app) {}
+  explicit Match(FranchiseApp& app) : plan(app), app(app) {}
+  // The game-plan page and the user's pauses of a watched match.
+  GamePlan plan;
   void timerListen();
   void QuarterTimerListen();
   void timerListener();

@@ -14,9 +14,5 @@ void Match::QuarterTimerListen() {
 void Match::timerListener() {
   app.myTimer->reset();
 }
-// The game-plan swap does nothing until the game-plan page is built.
-void Match::SwapThisPlayerSubs() {}
-// The game-plan page opens nothing until it is built.
-void Match::ShowGamePlan() {}
 
 }  // namespace qx::match
