@@ -26,6 +26,7 @@ Value EmptyRosters() {
 
 std::vector<int> rosterIds(const Value& roster) {
   std::vector<int> ids;
+  ids.reserve(roster.size());
   for (const Value& element : roster.items())
     if (std::optional<int> id = idOf(element)) ids.push_back(*id);
   return ids;

@@ -38,6 +38,12 @@ constexpr std::array<FormRating, 17> kFormRatings = {{
     {PlayerFormPotential, Rating::Potential},
     {PlayerFormDrawFouls, Rating::DrawFouls},
 }};
+constexpr bool FormRatingsInColumnOrder() {
+  for (std::size_t i = 0; i < kFormRatings.size(); ++i)
+    if (kFormRatings[i].column != PlayerFormInsideShotAttempts + static_cast<int>(i)) return false;
+  return true;
+}
+static_assert(FormRatingsInColumnOrder());
 
 struct Grade {
   double above;
@@ -106,18 +112,19 @@ double RatingFrom(const Value& p, Rating rating) {
 }
 
 bool WriteRatingBack(Value& p, Rating rating, double r) {
-  const double games = col(p, PlayerStatlineGames);
-  const double minutes = col(p, PlayerStatlineMinutes);
+  // Read only by the scales that need them: every development step writes back.
+  auto games = [&p] { return col(p, PlayerStatlineGames); };
+  auto minutes = [&p] { return col(p, PlayerStatlineMinutes); };
   int column = -1;
   double v = std::nan("");
   switch (rating) {
     case Rating::ShootingTendency:
       return false;
     case Rating::InsideAttempts:
-      column = PlayerStatlineInsideFGA, v = r * games * minutes / 180;
+      column = PlayerStatlineInsideFGA, v = r * games() * minutes() / 180;
       break;
     case Rating::LongRangeAttempts:
-      column = PlayerStatlineTPA, v = r * games * minutes / 450;
+      column = PlayerStatlineTPA, v = r * games() * minutes() / 450;
       break;
     case Rating::InsideAccuracy:
       column = PlayerStatlineInsideFGP, v = r / 146;
@@ -126,19 +133,19 @@ bool WriteRatingBack(Value& p, Rating rating, double r) {
       column = PlayerStatlineTPP, v = r / 210;
       break;
     case Rating::OffRebounding:
-      column = PlayerStatlineOREB, v = r * minutes / 600;
+      column = PlayerStatlineOREB, v = r * minutes() / 600;
       break;
     case Rating::Rebounding:
-      column = PlayerStatlineDREB, v = r * minutes / 250;
+      column = PlayerStatlineDREB, v = r * minutes() / 250;
       break;
     case Rating::Passing:
-      column = PlayerStatlineAST, v = r * minutes / 327;
+      column = PlayerStatlineAST, v = r * minutes() / 327;
       break;
     case Rating::Steals:
-      column = PlayerStatlineSTL, v = r * minutes / 1125;
+      column = PlayerStatlineSTL, v = r * minutes() / 1125;
       break;
     case Rating::Blocks:
-      column = PlayerStatlineBLK, v = r * minutes / 1125;
+      column = PlayerStatlineBLK, v = r * minutes() / 1125;
       break;
     case Rating::Stamina:
       column = PlayerStaminaRating, v = r;
@@ -162,7 +169,7 @@ bool WriteRatingBack(Value& p, Rating rating, double r) {
       column = PlayerPotential, v = r;
       break;
     case Rating::DrawFouls:
-      column = PlayerStatlineFTA, v = r * games * minutes / 360;
+      column = PlayerStatlineFTA, v = r * games() * minutes() / 360;
       break;
   }
   // A turnover figure of infinity or a NaN statline would poison every later rating.
@@ -172,9 +179,10 @@ bool WriteRatingBack(Value& p, Rating rating, double r) {
 }
 
 std::optional<Rating> RatingOfFormList(int formColumn) {
-  for (const FormRating& f : kFormRatings)
-    if (f.column == formColumn) return f.rating;
-  return std::nullopt;
+  // The table runs in column order, so the column indexes it (every development step asks).
+  const int i = formColumn - PlayerFormInsideShotAttempts;
+  if (i < 0 || i >= static_cast<int>(kFormRatings.size())) return std::nullopt;
+  return kFormRatings[static_cast<std::size_t>(i)].rating;
 }
 
 std::optional<int> FormListOfRating(Rating rating) {

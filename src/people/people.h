@@ -43,20 +43,36 @@ class People {
   // The staff screen: the user's head coach, assistant coach and scout.
   void ViewCoaches();
 
-  // Development from game to game. The one-game modifiers of a match: with apply true they
-  // save the player's statline and change it for one game, with false they put it back.
-  void CheckPlayerExplosive(int player, bool apply);
-  void CheckPlayerCoachInfluence(int player, bool apply);
-  // After every booked game, for each player of both rosters.
+  // Development from game to game. Before a match, for each player of the home line-up and then
+  // of the away line-up: ApplyMatchModifiers. After a match, for each player of the home
+  // roster and then of the away roster: playerProgression; on the user's days then
+  // ProgressAllInjuries and ProgressAllFAs. After the All-Star game: UndoMatchModifiers for
+  // both squads instead. After every match, ProgressCoachMorale for each of the six staff.
+  void ApplyMatchModifiers(int player);
+  void UndoMatchModifiers(int player);
   void playerProgression(int player);
-  // After every game of the user, in this order, after the scout hours.
+  // One step of one skill: form column 209-222 with its training column.
+  void ProgressStatline(int player, int formColumn, int trainingColumn);
+  void ProgressAllTraits(int player);
   void ProgressAllInjuries();
   void ProgressAllFAs();
+  // The pre-game modifiers one by one: apply saves the columns and scales them, undo restores.
+  void CheckPlayerExplosive(int player, bool apply);
+  void CheckPlayerCoachInfluence(int player, bool apply);
+  void ProgressCoachMorale(int coach, bool won);
+  // The season end's development of every coach record, once per season.
+  void ProgressCoaches();
+  void ProgressThisCoach(int coach);
+  // The columns tied to a player's club, reset when he joins another team or leaves his own.
+  void ResetPlayersVars(int player);
 
   // The player page: overlay, tabs, trait badges, perks, form and career.
   profile::PlayerProfile profile;
 
  private:
+  // The fourteen skill steps in column order, with the player's inputs read once.
+  void DevelopSkills(int player);
+
   FranchiseApp& app;
 };
 

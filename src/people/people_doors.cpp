@@ -36,12 +36,4 @@ void People::ShowCoachProfile() {}
 // The staff screen opens nothing until it is built.
 void People::ViewCoaches() {}
 
-// Until player development is built no player changes from game to game: the one-game
-// modifiers leave the statline as it is and injuries do not heal.
-void People::CheckPlayerExplosive(int, bool) {}
-void People::CheckPlayerCoachInfluence(int, bool) {}
-void People::playerProgression(int) {}
-void People::ProgressAllInjuries() {}
-void People::ProgressAllFAs() {}
-
 }  // namespace qx::people

@@ -13,8 +13,8 @@ void Season::FncPlayoffTree() {}
 void Season::DisplayStandings() {}
 void Season::ViewStatistics() {}
 
-// The win and the loss of the finished match, in the columns of the season's phase. The staff's
-// morale after the game waits for the coaches' development.
+// The win and the loss of the finished match, in the columns of the season's phase, then the
+// morale of both teams' staff.
 void Season::UpdateWinner() {
   using namespace model;
   if (app.AllStarWeekend) return;
@@ -45,6 +45,11 @@ void Season::UpdateWinner() {
     winner[static_cast<std::size_t>(c.wins)] = num(winner.at(c.wins)) + 1;
     loser[static_cast<std::size_t>(c.losses)] = num(loser.at(c.losses)) + 1;
   }
+  for (const Value* team : {home, away})
+    for (int slot : {TeamHeadCoach, TeamAssistantCoach, TeamScout}) {
+      const double coach = team->at(static_cast<std::size_t>(slot)).num();
+      if (coach >= 0) app.people.ProgressCoachMorale(static_cast<int>(coach), team == &winner);
+    }
 }
 
 // No All-Star squads are chosen until the All-Star selection is built, so no All-Star game is

@@ -1,0 +1,179 @@
+// The per-game development of the fourteen skills: each step is drawn from chance, the game
+// form, age, training, potential, the trait modifier and, for the user's players, the
+// assistant coach; it is damped near the ends of the scale, slowed for skills that do not suit
+// the position, appended to the skill's form history and written back into the statline.
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+#include "model/player_ratings.h"
+#include "people/development/development.h"
+
+namespace qx::people {
+
+using namespace development;
+using namespace model;
+
+namespace {
+
+constexpr int SkillCount = PlayerDevelopedForms.size();
+constexpr int NoAbility = -1;
+
+// The assistant coach's ability that develops each skill, in form-column order. The two
+// attempt skills and Ball Security have none.
+constexpr std::array<int, SkillCount> kDevelopingAbility = {
+    NoAbility,                 // 209 Inside Shot Attempts
+    NoAbility,                 // 210 Outside Shot Attempts
+    CoachDevelopShooting,      // 211 Inside Shot Accuracy
+    CoachDevelopShooting,      // 212 Outside Shot Accuracy
+    CoachDevelopRebounding,    // 213 Offensive Rebounding
+    CoachDevelopRebounding,    // 214 Defensive Rebounding
+    CoachDevelopBallMovement,  // 215 Passing
+    CoachDevelopDefence,       // 216 Steals
+    CoachDevelopDefence,       // 217 Blocks
+    CoachDevelopFitness,       // 218 Stamina
+    CoachDevelopDefence,       // 219 Defence
+    CoachDevelopBallMovement,  // 220 Fast Break
+    CoachDevelopShooting,      // 221 Free Throws
+    NoAbility,                 // 222 Ball Security
+};
+
+enum class PositionGroup { Guard, Big, SmallForward, Other };
+
+PositionGroup GroupOf(const Value& position) {
+  if (holdsText(position, "PG") || holdsText(position, "SG")) return PositionGroup::Guard;
+  if (holdsText(position, "C") || holdsText(position, "PF")) return PositionGroup::Big;
+  if (holdsText(position, "SF")) return PositionGroup::SmallForward;
+  return PositionGroup::Other;
+}
+
+bool OneOf(int formColumn, std::initializer_list<int> skills) {
+  for (int skill : skills)
+    if (skill == formColumn) return true;
+  return false;
+}
+
+// What a step is divided by for a skill that does not suit the position.
+double PositionDivisor(PositionGroup group, int f) {
+  switch (group) {
+    case PositionGroup::Guard:
+      return OneOf(f, {209, 211, 213, 214, 217}) ? 2.5 : 1;
+    case PositionGroup::Big:
+      return OneOf(f, {210, 212, 215, 216, 220}) ? 3 : 1;
+    case PositionGroup::SmallForward:
+      if (f == PlayerFormPassing) return 3;
+      return OneOf(f, {210, 213, 214, 217, 220}) ? 2 : 1;
+    case PositionGroup::Other:
+      break;
+  }
+  return 1;
+}
+
+// The potential term; the ExtraDevelopment perk raises it in bands.
+double PotentialTerm(double pot, bool extraDevelopment) {
+  if (!extraDevelopment) return (pot - 50) / 2;
+  if (pot < 50) return (pot - 30) / 2;
+  if (pot < 80) return (pot - 40) / 2;
+  return (pot - 45) / 2;
+}
+
+// What every skill step of one player reads, taken from the records once per development.
+struct StepInputs {
+  double G;
+  double form;
+  double age;
+  double P;
+  double modifierTerm;
+  PositionGroup group;
+  bool userPlayer;
+  const Value* assistant;  // the user's assistant coach, nullptr while the post is vacant
+};
+
+StepInputs ReadInputs(FranchiseApp& app, Value& p) {
+  // An unset modifier is stored as 0 by the first step that reads it.
+  if (cell(p, PlayerPotentialModifier).isUnset()) cell(p, PlayerPotentialModifier) = 0;
+  StepInputs in{};
+  in.G = SeasonLengthOf(app);
+  in.form = col(p, PlayerLastGameForm);
+  in.age = col(p, PlayerAge);
+  in.P = PotentialTerm(col(p, PlayerPotential), col(p, PlayerPerkExtraDevelopment) > 0);
+  in.modifierTerm = col(p, PlayerPotentialModifier) / 3;
+  in.group = GroupOf(p.at(PlayerPosition));
+  in.userPlayer = IsUserPlayer(app, p);
+  in.assistant = in.userPlayer ? UserStaff(app, TeamAssistantCoach) : nullptr;
+  return in;
+}
+
+double CoachTerm(const StepInputs& in, int skill) {
+  if (!in.userPlayer) return 0;
+  if (in.assistant == nullptr) return -10;
+  const int ability = kDevelopingAbility[static_cast<std::size_t>(skill)];
+  return ability == NoAbility ? 0 : (col(*in.assistant, ability) - 50) / 6;
+}
+
+// The rating each developed list writes back, looked up once.
+const std::array<Rating, SkillCount> kRatingOfSkill = [] {
+  std::array<Rating, SkillCount> ratings{};
+  for (int f : PlayerDevelopedForms)
+    ratings[static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)] = *RatingOfFormList(f);
+  return ratings;
+}();
+
+// One skill's step. The draw is made whatever the record holds, so the draws of a
+// development keep their order.
+void StepSkill(Random& random, Value& p, const StepInputs& in, int formColumn, int trainingColumn) {
+  const int skill = formColumn - PlayerFormInsideShotAttempts;
+  const double c = CoachTerm(in, skill);
+  const double u = random.next() * 100;
+  // The record's cells are read straight: a step runs about 400 times a match.
+  List& cells = p.items();
+  const auto f = static_cast<std::size_t>(formColumn);
+  if (f >= cells.size() || !cells[f].isList() || cells[f].empty()) return;
+  List& entries = cells[f].items();
+  const double last = entries.back().num();
+  // A damaged history is left as it is rather than continued from a NaN.
+  if (!std::isfinite(last)) return;
+
+  const auto t = static_cast<std::size_t>(trainingColumn);
+  const double level = t < cells.size() ? cells[t].num() : std::nan("");
+  const double r =
+      c + (u - 50) + 10 * in.form + 2 * (24 - in.age) + 8 * (level - 3) + in.P + in.modifierTerm;
+  double s = r / 9 / in.G;
+  if (last < 30)
+    s = s / 30 * last;
+  else if (last > 70)
+    s = s / last * (110 - last);
+  if (const double divisor = PositionDivisor(in.group, formColumn); divisor != 1) s /= divisor;
+  // A record missing an input holds the skill where it is, so every history keeps its length.
+  if (!std::isfinite(s)) s = 0;
+  const double v = clamp(last + s, 1, 120);
+  entries.emplace_back(v);
+  WriteRatingBack(p, kRatingOfSkill[static_cast<std::size_t>(skill)], v);
+}
+
+}  // namespace
+
+void People::ProgressStatline(int player, int formColumn, int trainingColumn) {
+  Value* p = playerAt(app, player);
+  if (p == nullptr || !PlayerDevelopedForms.contains(formColumn) ||
+      !PlayerTrainingLevels.contains(trainingColumn))
+    return;
+  StepSkill(app.random, *p, ReadInputs(app, *p), formColumn, trainingColumn);
+}
+
+void People::DevelopSkills(int player) {
+  Value* p = playerAt(app, player);
+  if (p == nullptr) return;
+  const StepInputs in = ReadInputs(app, *p);
+  // Passing is stepped before Ball Security, whose write-back divides the new assists.
+  for (int f : PlayerDevelopedForms) StepSkill(app.random, *p, in, f, f + PlayerTrainingFromForm);
+}
+
+void People::playerProgression(int player) {
+  if (playerAt(app, player) == nullptr) return;
+  UndoMatchModifiers(player);
+  DevelopSkills(player);
+  ProgressAllTraits(player);
+}
+
+}  // namespace qx::people
