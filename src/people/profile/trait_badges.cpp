@@ -16,9 +16,9 @@ constexpr double BadgesX = 496;
 constexpr double BadgesY = 340;
 constexpr double BadgeStep = 45;
 constexpr double BadgesRoom = 452;
-// The card opens over the lower half of the Stats page.
+// The card opens under the badges, never over one: the release must reach the badge held.
 constexpr double CardX = 494;
-constexpr double CardY = 368;
+constexpr double CardY = 378;
 
 std::size_t traitIndex(int column) {
   return static_cast<std::size_t>(column - model::PlayerTraits.first);

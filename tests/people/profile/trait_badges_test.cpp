@@ -50,6 +50,17 @@ TEST_F(ProfileTraitBadges, HoldingABadgeShowsItsCardAndLiftingTheFingerHidesIt) 
   EXPECT_FALSE(cardUp());
 }
 
+TEST_F(ProfileTraitBadges, TheCardLeavesTheHeldBadgeUncovered) {
+  for (const display::ElementPtr& badge : app.ArrayDisp3) {
+    const double x = badge->x + badge->width / 2, y = badge->y + badge->height - 1;
+    app.stage.fingerDown(x, y);
+    ASSERT_TRUE(cardUp());
+    EXPECT_EQ(app.stage.hitTest(x, y), &badge->child("Btn"));
+    app.stage.fingerUp(x, y);
+    EXPECT_FALSE(cardUp());
+  }
+}
+
 TEST_F(ProfileTraitBadges, ASecondBadgeLeavesOneCardItsOwn) {
   app.people.profile.fncShowTraits(PlayerTraitExplosive);
   app.people.profile.fncShowTraits(PlayerTraitFutureHallOfFame);
