@@ -97,5 +97,25 @@ TEST_F(ProfilePerks, EveryRosterPlayerIsBroughtBackWithinRangeButOthersAreNot) {
   EXPECT_EQ(num(stranger.at(PlayerPerkExtraRest)), 3);  // stands still off the user's roster
 }
 
+TEST_F(ProfilePerks, APerkBoughtOnTheProfileCountsDownWithTheBookingOfTheUsersGame) {
+  funds() = 1;
+  const int id = static_cast<int>(num(app.PID));
+  buy(7);
+  closeOnBackdrop();
+  ASSERT_EQ(num(player(id).at(PlayerPerkExtraDevelopment)), 3);
+  const int other = (userTeam() + 1) % 30;
+  app.todaysGames = Value{userTeam(), other};
+  app.Home = app.Roster.at(userTeam());
+  app.Away = app.Roster.at(other);
+  app.match.UpdatePlayerStats();
+  EXPECT_EQ(num(player(id).at(PlayerPerkExtraDevelopment)), 2);
+  // Two other clubs' game counts nothing down.
+  app.todaysGames = Value{other, (userTeam() + 2) % 30};
+  app.Home = app.Roster.at(other);
+  app.Away = app.Roster.at((userTeam() + 2) % 30);
+  app.match.UpdatePlayerStats();
+  EXPECT_EQ(num(player(id).at(PlayerPerkExtraDevelopment)), 2);
+}
+
 }  // namespace
 }  // namespace qx::profiletest
