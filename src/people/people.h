@@ -1,6 +1,7 @@
 // Players and coaches: development, profiles, contracts, coach generation, staff.
 #pragma once
 #include "people/profile/player_profile.h"
+#include "people/staff/staff.h"
 
 namespace qx {
 class FranchiseApp;
@@ -10,7 +11,7 @@ namespace qx::people {
 
 class People {
  public:
-  explicit People(FranchiseApp& app) : profile(app), app(app) {}
+  explicit People(FranchiseApp& app) : staff(app), profile(app), app(app) {}
   void StaffTimerListener();
   void SetAllPlayersFormStats();
   void setFormStats(int player);
@@ -42,6 +43,15 @@ class People {
   void ShowCoachProfile();
   // The staff screen: the user's head coach, assistant coach and scout.
   void ViewCoaches();
+  // The hire list, sorted by the key LLSVar last set.
+  void ViewUnemployedList();
+  // One hire-list row for a coach id (-1: an empty row), row `row` of ArrayDisp1.
+  void DisplayStaffStats(int row, int coach);
+  // Closes a coach, rookie or prospect profile by the screen under it.
+  void EndCoachViewing();
+
+  // The staff screens and the coach profile.
+  Staff staff;
 
   // Development from game to game. Before a match, for each player of the home line-up and then
   // of the away line-up: ApplyMatchModifiers. After a match, for each player of the home

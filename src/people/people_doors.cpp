@@ -3,7 +3,6 @@
 
 namespace qx::people {
 
-void People::StaffTimerListener() {}
 void People::ShowPlayerProfile() {
   profile.ShowPlayerProfile();
 }
@@ -30,10 +29,5 @@ void People::FncRoleMinus() {}
 void People::FncOffer() {}
 void People::FncResign() {}
 void People::FncDrop() {}
-
-// The coach page opens nothing until it is built.
-void People::ShowCoachProfile() {}
-// The staff screen opens nothing until it is built.
-void People::ViewCoaches() {}
 
 }  // namespace qx::people
