@@ -38,7 +38,10 @@ struct MatchFields {
   Value VarGameText;
   Value NextGamePlay;
   bool youAreAtHome = false;
+  // The next replacement pick is forced (a foul-out, an injury, an injured starter).
   Value MustSub;
+  // The lineup the replacement picker swaps in: Home or Away itself, never a copy.
+  Value* TempInGameRosterCPU = nullptr;
   bool Skiptime = false;
   bool possesion = true;
   bool SubsScreenUp = false;
@@ -61,6 +64,15 @@ struct MatchFields {
   // The lineup whose box score is shown: Home or Away itself, never a copy.
   Value* DisplayBoxScores = nullptr;
   Value TempRosterSpot = Value::emptyList();
+  // The shooter of the free-throw trip under way. PID names him too, but a tap on the game-plan
+  // list also writes PID, and the trip must not change hands.
+  Value FTShooter;
+  // Set at the final buzzer and cleared at the next tip-off: nothing plays on after the end.
+  bool MatchOver = false;
+  // Each side's lineup as it tipped off: everyone who took part, also after the half-time cut
+  // left some of them out. Empty before the first tip-off.
+  Value TipOffHome = Value::emptyList();
+  Value TipOffAway = Value::emptyList();
 };
 
 // List, sorting and page state.

@@ -37,6 +37,7 @@ void FranchiseApp::StartUp() {
         &WestConfFinals, &VornFinals, &TeamThisConf, &TempRosterSpot})
     *list = Value::emptyList();
   DisplayBoxScores = nullptr;
+  TempInGameRosterCPU = nullptr;
   playoffsStarted = "Nope";
   q = 0;
   TempLLS = Value::emptyList();
@@ -70,8 +71,7 @@ void FranchiseApp::StartUp() {
                       &Home,
                       &Away,
                       &todaysGames,
-                      &LeagueLeadersSort,
-                      &TempInGameRosterCPU})
+                      &LeagueLeadersSort})
     *list = Value::emptyList();
 
   // 6. The store "QX27" was opened by the platform and handed to the application.

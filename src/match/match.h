@@ -1,23 +1,54 @@
-// The match engine and match day.
+// The match engine and match day: what other rooms may call.
+//
+// A match runs possession by possession. Every play names the next one in the play state
+// (NextGamePlay, Skiptime, possesion) and returns; one driver loop then runs the clock step or
+// the next play in turn. The loop stops when the period ends (QuarterTimer armed), when the
+// match pauses for the user (time-out, substitutions, a break of a watched match), when a
+// watched match waits for its next pace tick (myTimer armed), or at the final buzzer. So the
+// nesting never grows with the number of plays, and at most one play runs at a time.
+//
+// The way in: the set-up fills Home, Away and todaysGames and starts ThisTimer; its tick
+// (timerListen) tips off, and the match then runs by itself through QuarterTimer's ticks in the
+// simulation modes, or one play per myTimer tick in "Watch". A handler that resumes a paused
+// match (the continue button, the closing of the game-plan page) calls NextGamePlayChoice.
+// After the final buzzer (MatchOver) every entry does nothing until the next tip-off.
 #pragma once
+#include <memory>
 
 #include "core/value.h"
 #include "match/gameplan/gameplan.h"
 
 namespace qx {
 class FranchiseApp;
+namespace display {
+class Element;
+}
 }  // namespace qx
 
 namespace qx::match {
 
 class Match {
  public:
-  explicit Match(FranchiseApp& app) : plan(app), app(app) {}
+  explicit Match(FranchiseApp& app);
+  ~Match();
   // The game-plan page and the user's pauses of a watched match.
   GamePlan plan;
+
+  // --- Entries of a match ------------------------------------------------------------------
+  // The tick of ThisTimer: the tip-off of the match that was set up.
   void timerListen();
+  // The tick of QuarterTimer: the end of a period; the next period, overtime or the end.
   void QuarterTimerListen();
+  // The tick of myTimer: one step of a watched match.
   void timerListener();
+  // Per-game reset, jump ball and the first possession; then the match runs.
+  void startGame();
+  // Runs the pending play (after a time-out or substitution test) and the match on from it.
+  // Does nothing after the final buzzer; called from inside a play it only asks for the play.
+  void NextGamePlayChoice();
+  // Swaps the player out of TempInGameRosterCPU for a bench player: forced (the first fit
+  // candidate) while MustSub is set, which the call clears; otherwise by the free tests.
+  void SubThisPlayerNow(const Value& player);
 
   // --- Match day ---------------------------------------------------------------------------
   // Plays the scheduled games from NextGameIndex on the match screen, up to SimulationTarget.
@@ -36,11 +67,15 @@ class Match {
   void UpdateBoxScores();
   // The box of the other side.
   void SwitchBoxScoresFNC();
-  // Both scores summed from the players' game columns, into the numbers and the score texts.
+  // The booking of a finished match and the run's next step; a door until match day has it.
+  void EndTheGame();
+  // Both scores summed from every player who took part, into the numbers and the score texts.
   void UpdateTeamScores();
-  // A side's players in booking order: the lineup in slot order, then those who tipped off
-  // but were left out of it since.
+  // A side's players in booking order: the current lineup in slot order, then the players of
+  // its tip-off list that the half-time cut left out.
   Value TookPart(bool homeSide) const;
+
+  // --- Rotation ----------------------------------------------------------------------------
   // Rebuilds the team's roster as its depth chart and plans every player's minutes; a roster
   // of fewer than 8 players, or one naming no record, is left as it is.
   void AutoReorderRostersPlaya(int team);
@@ -55,8 +90,57 @@ class Match {
   // The game-plan page in its line-up view.
   void ShowGamePlan();
 
+  // --- Engine steps: the engine runs them itself; tests drive them one by one ---------------
+  void jumpball();
+  // The play continuation: names the next step of the driver loop, or arms myTimer.
+  void GamePlayWatching();
+  void inbound();
+  void StartPossesion();
+  // lineup is Home or Away: the side that has the ball.
+  void offense(const Value& lineup);
+  void attemptShot(const Value& shooter);
+  void rebound();
+  void freeBallFnc();
+  void TurnOverOutcome(const Value& player, bool newPossesion, bool steal);
+  void FreeThrows(const Value& shooter, int awarded, int taken);
+  // The clock step and its display, and the period end's helpers.
+  void MoveTime();
+  void updateTimeDisplay();
+  void increaseFatigue();
+  void ChangeFatigueForTraining();
+  void CheckFoulOut(const Value& player, bool homeSide);
+  void CheckInjury();
+  void textForInjury(const Value& player);
+  void CPUsubs(Value& lineup, bool homeSide);
+  // The clock step over one lineup: t seconds played on court, and the energy change.
+  void energyStep(Value& lineup, int t);
+
+  // What the driver loop runs next.
+  enum class Step { None, Clock, Play };
+  Step pendingStep() const { return next_; }
+
  private:
+  friend struct Screen;
   FranchiseApp& app;
+  Step next_ = Step::None;
+  bool driving_ = false;
+  // The match screen's texts and buttons, looked up once per screen.
+  std::unique_ptr<struct Screen> screen_;
+
+  // The driver loop: clock step and play in turn until nothing is pending.
+  void drive();
+  // The dispatcher's body: the time-out test, the substitution test, then the pending play.
+  void runPendingPlay();
+  void loseBall(const Value& player, bool steal);
+  // Period ends.
+  void overtimeBreak();
+  void endOfMatch();
+  void halfTime();
+  void nextQuarter(const char* label);
+  void breakOfTheMode();
+  void minutesReactions();
+  // The match screen part, or nullptr while no match screen is on the stage.
+  display::Element* part(int which);
 };
 
 }  // namespace qx::match

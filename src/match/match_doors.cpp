@@ -1,18 +1,9 @@
-// Doors of the match subsystem until it is built.
+// Doors of the match subsystem until match day books and continues its games.
 #include "app/franchise_app.h"
 
 namespace qx::match {
 
-void Match::timerListen() {
-  app.ThisTimer->stop();
-  app.ThisTimer->reset();
-}
-void Match::QuarterTimerListen() {
-  app.QuarterTimer->stop();
-  app.QuarterTimer->reset();
-}
-void Match::timerListener() {
-  app.myTimer->reset();
-}
+// Until match day books its games the match stands at its end.
+void Match::EndTheGame() {}
 
 }  // namespace qx::match

@@ -42,7 +42,6 @@ struct League {
   // The shared sort buffer of [key, index] rows and the draft order of the current draft.
   Value LeagueLeadersSort = Value::emptyList();
   Value TempLLS = Value::emptyList();
-  Value TempInGameRosterCPU = Value::emptyList();
   // The bracket, the conference being ranked, the playoff state and the last champion.
   Value VornFinals = Value::emptyList();
   Value EastRoundPlayoffs = Value::emptyList();

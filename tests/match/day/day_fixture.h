@@ -21,22 +21,10 @@ class MatchDay : public menutest::MenuTest {
  protected:
   void SetUp() override { hubState(kUser, 1, 30); }
 
-  // A stand-in of the match screen as the foreground layer, with the parts match day fills.
+  // The match screen as the foreground layer, as Game opens it.
   void openMatchScreen() {
     app().shell.ClearScreen();
-    auto screen = display::Element::make("", display::Kind::Panel, 0, 0, 960, 640);
-    screen->symbol = "InGameStats";
-    auto text = [](display::Element& parent, const char* name) {
-      parent.addChild(display::Element::make(name, display::Kind::Text, 0, 0, 10, 10));
-    };
-    for (const char* name :
-         {"HomeScore", "AwayScore", "HomeTeamName", "AwayTeamName", "Attendance", "GameDisplay"})
-      text(*screen, name);
-    auto totals = display::Element::make("TeamTotalsInGame", display::Kind::Panel, 0, 0, 10, 10);
-    for (const char* name : {"FGA", "FGM", "THREEPTA", "THREEPTM", "FTA", "FTM", "OREB", "REB",
-                             "BLK", "STL", "AST", "TO", "PTS", "FLS"})
-      text(*totals, name);
-    screen->addChild(totals);
+    display::ElementPtr screen = display::create("InGameStats");
     app().FGImage = screen;
     app().stage.add(screen);
   }

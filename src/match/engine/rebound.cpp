@@ -1,0 +1,108 @@
+// Who gets the ball when nobody holds it: the rebound after a miss, the loose ball after a
+// block.
+#include <array>
+
+#include "app/franchise_app.h"
+#include "match/engine/sides.h"
+
+namespace qx::match {
+
+using namespace model;
+
+namespace {
+
+constexpr int OnFloor = 2 * OnCourt;
+
+// The ten on court, home slots 0-4 then away slots 0-4.
+const Value& onFloor(FranchiseApp& app, int i) {
+  const Value& side = i < OnCourt ? app.Home : app.Away;
+  return side.at(static_cast<std::size_t>(i % OnCourt));
+}
+
+}  // namespace
+
+void Match::rebound() {
+  app.SubsPossible = false;
+  app.Skiptime = true;
+  const int d = 1 + app.random.R(1000);
+  const bool shotHome = app.possesion;
+
+  std::array<double, OnFloor> weight{};
+  double sum = 0;
+  const int user = userSide(app);
+  for (int i = 0; i < OnFloor; ++i) {
+    const bool home = i < OnCourt;
+    const bool shooting = home == shotHome;
+    const Value& p = record(app, onFloor(app, i));
+    double w = perMinute(p, shooting ? PlayerStatlineOREB : PlayerStatlineDREB);
+    if (user != 0 && (user == 1) == home) {
+      const Value& team = teamRow(app, app.GameVariables.at(gv::UserTeamIndex));
+      w *= 1 + col(team, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
+    }
+    weight[static_cast<std::size_t>(i)] = w;
+    sum += w;
+  }
+  const double u = 1000 / sum;
+
+  // Bands in the order home 0-4, away 0-4; a draw equal to the end of the home bands goes to
+  // the away side, and away slot 4 takes every draw left.
+  int pick = OnFloor - 1;
+  double end = 0;
+  for (int i = 0; i < OnCourt - 1 && pick == OnFloor - 1; ++i) {
+    end += weight[static_cast<std::size_t>(i)] * u;
+    if (d <= end) pick = i;
+  }
+  if (pick == OnFloor - 1) {
+    end += weight[OnCourt - 1] * u;
+    const double H = end;
+    if (d < H) {
+      pick = OnCourt - 1;
+    } else {
+      for (int i = OnCourt; i < OnFloor - 1; ++i) {
+        end += weight[static_cast<std::size_t>(i)] * u;
+        if (d <= end) {
+          pick = i;
+          break;
+        }
+      }
+    }
+  }
+
+  const bool reboundHome = pick < OnCourt;
+  Value& rebounder = record(app, onFloor(app, pick));
+  if (reboundHome == shotHome) {
+    add(rebounder, PlayerGameOREB, 1);
+    app.VarGameText = lastName(rebounder) + " Offensive Rebound";
+  } else {
+    add(rebounder, PlayerGameDREB, 1);
+    app.VarGameText = lastName(rebounder) + " Defensive Rebound";
+  }
+  app.possesion = reboundHome;
+  app.NextGamePlay = play::StartPossesion;
+  GamePlayWatching();
+}
+
+void Match::freeBallFnc() {
+  const double d = app.random.next() * 1000;
+  double sum = 0;
+  for (int i = 0; i < OnFloor; ++i) sum += col(record(app, onFloor(app, i)), PlayerFastBreak);
+  const double u = 1000 / sum;
+  // A draw that no band holds (the bands may end a hair below 1000) goes to away slot 4.
+  int pick = OnFloor - 1;
+  double a = 0;
+  for (int i = 0; i < OnFloor; ++i) {
+    const double band = col(record(app, onFloor(app, i)), PlayerFastBreak) * u;
+    if (d >= a && d < a + band) {
+      pick = i;
+      break;
+    }
+    a += band;
+  }
+  const Value& winner = record(app, onFloor(app, pick));
+  app.VarGameText = lastName(winner) + " gets the lose ball";
+  app.possesion = pick < OnCourt;
+  app.NextGamePlay = play::StartPossesion;
+  GamePlayWatching();
+}
+
+}  // namespace qx::match

@@ -1,0 +1,194 @@
+// One shot: assist, a foul before the shot, two or three, block, a foul on the shot and the
+// make, with the bookings, the streaks, the play text and the next play.
+#include <string>
+
+#include "app/franchise_app.h"
+#include "match/engine/sides.h"
+#include "model/player_match.h"
+
+namespace qx::match {
+
+using namespace model;
+
+namespace {
+
+// A defender's foul: his personal foul, his team's foul of the period; the team count.
+int bookFoul(FranchiseApp& app, Value& fouler, bool defenceHome) {
+  add(fouler, PlayerGameFouls, 1);
+  Value& team = sideTeam(app, defenceHome);
+  add(team, TeamFouls, 1);
+  return static_cast<int>(col(team, TeamFouls));
+}
+
+// A trip of free throws for the shooter, who keeps it whatever else changes PID meanwhile.
+void awardFreeThrows(FranchiseApp& app, const Value& shooter, int awarded) {
+  app.NextGamePlay = play::FreeThrows;
+  app.FTC = awarded;
+  app.FTShot = 0;
+  app.FTShooter = shooter;
+}
+
+}  // namespace
+
+void Match::attemptShot(const Value& shooterId) {
+  // 1. Set-up.
+  app.SubsPossible = false;
+  app.PID = shooterId;
+  Value& shooter = record(app, shooterId);
+  int slot = slotOf(app.Home, shooterId, OnCourt);
+  const bool home = slot >= 0;
+  if (!home) slot = std::max(0, slotOf(app.Away, shooterId, OnCourt));
+  Value& attack = lineup(app, home);
+  Value& defence = lineup(app, !home);
+  const Value defenderId = defence.at(static_cast<std::size_t>(slot));
+  const Value& matched = record(app, defenderId);
+  const bool againstUser = isUserSide(app, !home);
+  const Value& position = shooter.at(PlayerPosition);
+  double F = position.isText() && position.str() == "PG" ? 940 : 920;
+  if (app.AllStarWeekend) F = 1300;
+
+  // 2.-4. Double teams and the user's make value.
+  if (app.DoubleTeamsTotal > 0 && againstUser) {
+    F += 50;
+    if (app.DoubleTeamsTotal == 2) F += 50;
+  }
+  if (col(shooter, PlayerDoubleTeamed) == 1) F -= 200;
+  F += userMod(app, home, TeamMakeMod);
+
+  // 5. The matched defender.
+  const double D = (col(matched, PlayerDefence) - 70) * 4 + col(matched, PlayerDefIntensity) * 10;
+
+  // 6. Assist.
+  Value assister;
+  std::string assistText;
+  const double assistMod = userMod(app, home, TeamAssistMod);
+  for (int s = 0; s < OnCourt; ++s) {
+    if (s == slot) continue;
+    const int a = app.random.R(1000);
+    const Value& id = attack.at(static_cast<std::size_t>(s));
+    const Value& partner = record(app, id);
+    if (perMinute(partner, PlayerStatlineAST) * (1600 + 2 * assistMod) > a) {
+      assister = id;
+      assistText = ", Assist by " + lastName(partner);
+      F += app.random.R(140);
+      break;
+    }
+  }
+
+  // 7. A foul before the shot ends it with no attempt.
+  for (int s = 0; s < OnCourt; ++s) {
+    double f = app.possesion ? app.random.R(1000) : 1 + app.random.R(1000);
+    if (s == slot) f /= 2;
+    const Value id = defence.at(static_cast<std::size_t>(s));
+    Value& fouler = record(app, id);
+    if (!(f < 15 + 3 * col(fouler, PlayerDefIntensity))) continue;
+    app.SubsPossible = true;
+    const int teamFouls = bookFoul(app, fouler, !home);
+    const std::string name = lastName(fouler);
+    CheckFoulOut(id, !home);
+    app.VarGameText = "Defensive foul on " + name + ". Team Fouls: " + std::to_string(teamFouls);
+    if (teamFouls >= 5) {
+      awardFreeThrows(app, shooterId, 2);
+    } else {
+      app.NextGamePlay = play::StartPossesion;
+    }
+    app.Skiptime = false;
+    GamePlayWatching();
+    return;
+  }
+
+  // 8. Two or three.
+  const int c = 1 + app.random.R(1000);
+  const double tpa = col(shooter, PlayerStatlineTPA);
+  const bool three = tpa / (tpa + col(shooter, PlayerStatlineInsideFGA)) * 1000 > c;
+  const ShotKind kind = three ? ShotKind::Outside : ShotKind::Inside;
+  const std::string shooterName = lastName(shooter);
+  app.Skiptime = false;
+
+  // 9.1 / 10.1 Block.
+  const double blockMod = userMod(app, !home, TeamBlockMod);
+  for (int s = 0; s < OnCourt; ++s) {
+    const int b = 1 + app.random.R(1000);
+    Value& blocker = record(app, defence.at(static_cast<std::size_t>(s)));
+    const double reach = three ? 150 + blockMod : 500 + 2 * blockMod;
+    if (!(perMinute(blocker, PlayerStatlineBLK) * reach > b)) continue;
+    app.VarGameText =
+        lastName(blocker) + " Blocks " + shooterName + (three ? " 3Pt attempt" : " 2pt attempt");
+    add(blocker, PlayerGameBLK, 1);
+    // A blocked try is a missed attempt, so twos (FGA - TPA) never go negative.
+    add(shooter, PlayerGameFGA, 1);
+    if (three) add(shooter, PlayerGameTPA, 1);
+    app.NextGamePlay = play::LooseBall;
+    GamePlayWatching();
+    return;
+  }
+
+  // 9.2 / 10.2 A foul on the shot. On a three one draw serves all five and stays halved from
+  // the matched defender on; on a two each defender has his own.
+  std::string foulText;
+  bool fouled = false;
+  double f = three ? 1 + app.random.R(1000) : 0;
+  for (int s = 0; s < OnCourt && !fouled; ++s) {
+    if (!three) f = 1 + app.random.R(1000);
+    if (s == slot) f /= 2;
+    const Value id = defence.at(static_cast<std::size_t>(s));
+    Value& fouler = record(app, id);
+    if (!(f < 19 + 4 * col(fouler, PlayerDefIntensity))) continue;
+    fouled = true;
+    app.SubsPossible = true;
+    const int teamFouls = bookFoul(app, fouler, !home);
+    foulText =
+        ". Shooting foul on " + lastName(fouler) + ". Team Fouls: " + std::to_string(teamFouls);
+    CheckFoulOut(id, !home);
+    F = F / 1.5;
+  }
+
+  // 9.3 / 10.3 The make roll; a tired shooter finds it harder.
+  double m = 1 + app.random.R(1000) + D;
+  const double energy = col(shooter, PlayerFatigue);
+  if (energy < 70) m += (70 - energy) * (three ? 2.5 : 3);
+  bool made;
+  if (three) {
+    if (againstUser) F += userMod(app, !home, TeamOpp3PtMakeMod);
+    made = col(shooter, PlayerStatlineTPP) * (F + col(shooter, PlayerOutsideHotCold)) > m;
+  } else {
+    if (againstUser) F += userMod(app, !home, TeamOpp2PtMakeMod);
+    const double fgp = col(shooter, PlayerStatlineInsideFGP);
+    made = (fgp - fgp * col(shooter, PlayerOffIntensity) / 30) *
+               (F + col(shooter, PlayerInsideHotCold)) >
+           m;
+  }
+
+  if (made) {
+    add(shooter, PlayerGameFGA, 1);
+    add(shooter, PlayerGameFGM, 1);
+    if (three) {
+      add(shooter, PlayerGameTPA, 1);
+      add(shooter, PlayerGameTPM, 1);
+    }
+    StreakAfterShot(shooter, kind, true);
+    if (!assister.isUnset()) add(record(app, assister), PlayerGameAST, 1);
+    app.VarGameText =
+        shooterName + (three ? " Makes a 3PT" : " Makes a FG") + foulText + assistText;
+    if (fouled) {
+      app.SubsPossible = true;
+      awardFreeThrows(app, shooterId, 1);
+    } else {
+      app.NextGamePlay = play::Inbound;
+    }
+  } else {
+    app.VarGameText = shooterName + (three ? " Misses a 3PT" : " Misses a FG") + foulText;
+    if (fouled) {
+      awardFreeThrows(app, shooterId, three ? 3 : 2);
+    } else {
+      add(shooter, PlayerGameFGA, 1);
+      if (three) add(shooter, PlayerGameTPA, 1);
+      StreakAfterShot(shooter, kind, false);
+      app.NextGamePlay = play::Rebound;
+    }
+  }
+  app.Skiptime = false;
+  GamePlayWatching();
+}
+
+}  // namespace qx::match
