@@ -43,6 +43,53 @@ class Season {
   // The conference the standings screen shows: East or West.
   int ConferenceOnShow = East;
 
+  // --- The statistics screen --------------------------------------------------------------
+  // The panel: from the phase (opening, leaders, news) or from the choice and the view on show.
+  void LoadStatisticMenu();
+  void UpdateStatisticMenu();
+  // Redraws the team view that StatsView names for the shown team.
+  void RefreshPlayerStatsDisp();
+  // The rows of the shown team's roster: per-game averages and shooting, from regular-season
+  // or playoff totals.
+  void DisplayPlayerStatsbyTeam();
+  void DisplayPlayerStatsbyTeamPlayoffs();
+  void DisplayMinorStats();
+  void DisplayMinorStatsPlayoffs();
+  // The panel's buttons.
+  void FncStatPlayers();
+  void FncStatSwitch();
+  void FncRightArrow();
+  void FncLeftArrow();
+  void FncRegStats();
+  void FncPlayStats();
+  void FncStatRecords();
+  void FncStatNews();
+  void FncStatLeaders();
+  // Back to the hub in the regular season, otherwise to the current off-season task; also the
+  // close of the finances and club screens.
+  void FncStatClose();
+  // The leaders' seven categories: points, rebounds, assists, steals, blocks, turnovers,
+  // minutes, from the block StatsShowPlayoffs chooses.
+  void BtnAction41();
+  void BtnAction42();
+  void BtnAction43();
+  void BtnAction44();
+  void BtnAction45();
+  void BtnAction46();
+  void BtnAction47();
+  // Ranks the league by one total column per game of its block into LeagueLeadersSort, then
+  // draws the leaders; rebounds add the two rebound columns.
+  void LLSort(int column);
+  void LLSortForReb();
+  void LLSortForRebPlayoffs();
+  // The first fifteen places of LeagueLeadersSort as rows of regular-season or playoff averages.
+  void LLS();
+  void LLSPlayoffs();
+  // The league record book.
+  void ViewRecords();
+  // The team whose players the team views list.
+  int StatsShownTeam = 0;
+
  private:
   FranchiseApp& app;
 };

@@ -11,7 +11,6 @@ void Season::EndSeasonResetStats() {}
 void Season::ViewSchedule() {}
 void Season::FncPlayoffTree() {}
 void Season::DisplayStandings() {}
-void Season::ViewStatistics() {}
 
 // The win and the loss of the finished match, in the columns of the season's phase, then the
 // morale of both teams' staff.
