@@ -26,7 +26,11 @@ constexpr double NoHeadCoachFactor = 0.94;
 
 template <std::size_t N>
 void SaveCopies(Value& p, const std::array<int, N>& from, ColumnRange copies) {
-  for (std::size_t i = 0; i < N; ++i) cell(p, copies[static_cast<int>(i)]) = p.at(from[i]);
+  for (std::size_t i = 0; i < N; ++i) {
+    // Taken by value first: writing the copy can grow the record and move the source cell.
+    const Value saved = p.at(from[i]);
+    cell(p, copies[static_cast<int>(i)]) = saved;
+  }
 }
 
 // A copy that was never written leaves its column as it is.
