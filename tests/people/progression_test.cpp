@@ -170,6 +170,22 @@ TEST_F(MatchModifiers, AVacantHeadCoachPostGives94PerCent) {
                        cell(before, PlayerCoachSavedFrom[static_cast<std::size_t>(i)])));
 }
 
+TEST_F(MatchModifiers, ARecordThatEndsBeforeTheCopiesKeepsTheValuesItHad) {
+  const int id = ExplosiveUserPlayer();
+  Value shorter = player(id);
+  shorter.resize(FactoryPlayerLength);
+  player(id) = Value(shorter);  // a copy holds no room past its end
+  const Value before = player(id);
+  Script({0.9});
+  app.people.ApplyMatchModifiers(id);
+  ExpectAllDrawsTaken();
+  for (std::size_t i = 0; i < PlayerExplosiveSavedFrom.size(); ++i)
+    EXPECT_TRUE(sameAs(cell(player(id), PlayerExplosiveSavedCopies[static_cast<int>(i)]),
+                       cell(before, PlayerExplosiveSavedFrom[i])));
+  app.people.UndoMatchModifiers(id);
+  EXPECT_TRUE(SameStatline(player(id), before));
+}
+
 TEST_F(MatchModifiers, OtherTeamsPlayersWithoutTheTraitAreUntouched) {
   SetUserStaff(TeamHeadCoach, AddCoach(90));
   const int id = AddPlayer(Other);

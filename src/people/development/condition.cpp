@@ -16,20 +16,27 @@ void InjuryCost(Value& p, int column) {
   cell(p, column) = v < 0 ? 1 : v;
 }
 
-void HealOneMatch(FranchiseApp& app, int id) {
-  Value* p = playerAt(app, id);
-  if (p == nullptr || !(col(*p, PlayerInjuryGames) >= 1)) return;
-  cell(*p, PlayerInjuryGames) = col(*p, PlayerInjuryGames) - 1;
-  InjuryCost(*p, PlayerMorale);
-  InjuryCost(*p, PlayerFlashiness);
+// The countdown reads one column of every record in the league after each of the user's
+// games, so it reads the cells straight.
+void HealOneMatch(List& players, int id) {
+  if (static_cast<std::size_t>(id) >= players.size()) return;
+  Value& p = players[static_cast<std::size_t>(id)];
+  const List& cells = p.items();
+  if (cells.size() <= PlayerInjuryGames) return;
+  const Value& games = cells[PlayerInjuryGames];
+  if (!(games.num() >= 1)) return;
+  cell(p, PlayerInjuryGames) = games.num() - 1;
+  InjuryCost(p, PlayerMorale);
+  InjuryCost(p, PlayerFlashiness);
 }
 
 }  // namespace
 
 void People::ProgressAllInjuries() {
-  for (int id : rosterIds(app.FreeAgents)) HealOneMatch(app, id);
+  List& players = app.players.items();
+  for (int id : rosterIds(app.FreeAgents)) HealOneMatch(players, id);
   for (const Value& roster : app.Roster.items())
-    for (int id : rosterIds(roster)) HealOneMatch(app, id);
+    for (int id : rosterIds(roster)) HealOneMatch(players, id);
 }
 
 void People::ProgressAllFAs() {

@@ -3,6 +3,7 @@
 // of the columns it changes and puts them back after the match.
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "people/development/development.h"
 
@@ -26,10 +27,10 @@ constexpr double NoHeadCoachFactor = 0.94;
 
 template <std::size_t N>
 void SaveCopies(Value& p, const std::array<int, N>& from, ColumnRange copies) {
+  // The first copy may grow the record, so each value is taken out before it is written.
   for (std::size_t i = 0; i < N; ++i) {
-    // Taken by value first: writing the copy can grow the record and move the source cell.
-    const Value saved = p.at(from[i]);
-    cell(p, copies[static_cast<int>(i)]) = saved;
+    Value copy = p.at(from[i]);
+    cell(p, copies[static_cast<int>(i)]) = std::move(copy);
   }
 }
 
@@ -37,8 +38,8 @@ void SaveCopies(Value& p, const std::array<int, N>& from, ColumnRange copies) {
 template <std::size_t N>
 void RestoreCopies(Value& p, const std::array<int, N>& from, ColumnRange copies) {
   for (std::size_t i = 0; i < N; ++i) {
-    const Value& saved = p.at(static_cast<std::size_t>(copies[static_cast<int>(i)]));
-    if (saved.isNumber()) cell(p, from[i]) = saved;
+    Value saved = p.at(static_cast<std::size_t>(copies[static_cast<int>(i)]));
+    if (saved.isNumber()) cell(p, from[i]) = std::move(saved);
   }
 }
 

@@ -57,10 +57,16 @@ inline constexpr std::array<TraitEffect, 21> kTraitEffects = {{
     {.trait = PlayerTraitCourtGeneral, .teammate = {.setsModifier = true}},
 }};
 
+// What a roll's condition looks at, and the column that holds it.
+enum class Measure { None, Fame, Personality, Morale, Energy, Value, StepsWithTeam };
+inline constexpr std::array<int, 7> kMeasureColumns = {
+    -1,          PlayerFlashiness,   PlayerPersonality, PlayerMorale, PlayerFatigue,
+    PlayerValue, PlayerGamesWithTeam};
+
 // One condition of a roll: a value strictly above or below a bound. A bound on the steps with
 // the team is a share of the season length.
 struct TraitNeed {
-  int column = -1;
+  Measure measure = Measure::None;
   bool above = false;
   double bound = 0;
   double perSeason = 0;
@@ -74,22 +80,22 @@ struct TraitRoll {
 };
 
 inline constexpr TraitNeed FameAbove(double b) {
-  return {PlayerFlashiness, true, b};
+  return {Measure::Fame, true, b};
 }
 inline constexpr TraitNeed PersonalityAbove(double b) {
-  return {PlayerPersonality, true, b};
+  return {Measure::Personality, true, b};
 }
 inline constexpr TraitNeed PersonalityBelow(double b) {
-  return {PlayerPersonality, false, b};
+  return {Measure::Personality, false, b};
 }
 inline constexpr TraitNeed MoraleAbove(double b) {
-  return {PlayerMorale, true, b};
+  return {Measure::Morale, true, b};
 }
 inline constexpr TraitNeed MoraleBelow(double b) {
-  return {PlayerMorale, false, b};
+  return {Measure::Morale, false, b};
 }
 inline constexpr TraitNeed EnergyBelow(double b) {
-  return {PlayerFatigue, false, b};
+  return {Measure::Energy, false, b};
 }
 
 // The twenty traits rolled in column order, before Future Hall Of Fame.
@@ -120,11 +126,11 @@ inline constexpr std::array<TraitRoll, 20> kTraitRolls = {{
 inline constexpr std::array<TraitRoll, 2> kServiceRolls = {{
     {PlayerTraitHomeTownHero,
      990,
-     {PersonalityAbove(50), MoraleAbove(80), TraitNeed{PlayerValue, true, 70},
-      TraitNeed{PlayerGamesWithTeam, true, 0, 5.2}}},
+     {PersonalityAbove(50), MoraleAbove(80), TraitNeed{Measure::Value, true, 70},
+      TraitNeed{Measure::StepsWithTeam, true, 0, 5.2}}},
     {PlayerTraitPassionateForTheTeam,
      994,
-     {PersonalityAbove(50), MoraleAbove(80), TraitNeed{PlayerGamesWithTeam, true, 0, 3.2}}},
+     {PersonalityAbove(50), MoraleAbove(80), TraitNeed{Measure::StepsWithTeam, true, 0, 3.2}}},
 }};
 
 // Future Hall Of Fame comes with more award entries than this, all seven lists together.

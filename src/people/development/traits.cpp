@@ -58,23 +58,16 @@ void MoveBounded(Value& record, int column, double delta) {
 // The values the rolls look at, read once after the step's effects (no roll changes them).
 struct RollInputs {
   explicit RollInputs(const Value& p) {
-    for (std::size_t i = 0; i < kColumns.size(); ++i) values[i] = col(p, kColumns[i]);
+    for (std::size_t m = 1; m < kMeasureColumns.size(); ++m) values[m] = col(p, kMeasureColumns[m]);
   }
-  double of(int column) const {
-    for (std::size_t i = 0; i < kColumns.size(); ++i)
-      if (kColumns[i] == column) return values[i];
-    return std::nan("");
-  }
-  static constexpr std::array<int, 6> kColumns = {PlayerFlashiness, PlayerPersonality,
-                                                  PlayerMorale,     PlayerFatigue,
-                                                  PlayerValue,      PlayerGamesWithTeam};
-  std::array<double, 6> values{};
+  double of(Measure m) const { return values[static_cast<std::size_t>(m)]; }
+  std::array<double, kMeasureColumns.size()> values{};
 };
 
 bool NeedsHold(const RollInputs& in, const TraitRoll& roll, double G) {
   for (const TraitNeed& need : roll.needs) {
-    if (need.column < 0) continue;
-    const double v = in.of(need.column);
+    if (need.measure == Measure::None) break;
+    const double v = in.of(need.measure);
     const double bound = need.bound + need.perSeason * G;
     if (need.above ? !(v > bound) : !(v < bound)) return false;
   }
