@@ -15,6 +15,39 @@
 namespace qx::season {
 namespace {
 
+// The seven categories: the label in the panel's leaders header, its handler, the statistic of
+// a totals block it ranks (rebounds add two) and its name in the caption.
+struct Category {
+  std::string_view label;
+  void (Season::*handler)();
+  int stat;
+  std::string_view caption;
+};
+constexpr int kRebounds = -1;
+constexpr std::array<Category, 7> kCategories = {
+    {{"ppg", &Season::BtnAction41, model::StatPTS, "POINTS"},
+     {"reb", &Season::BtnAction42, kRebounds, "REBOUNDS"},
+     {"ast", &Season::BtnAction43, model::StatAST, "ASSISTS"},
+     {"stl", &Season::BtnAction44, model::StatSTL, "STEALS"},
+     {"blk", &Season::BtnAction45, model::StatBLK, "BLOCKS"},
+     {"to", &Season::BtnAction46, model::StatTO, "TURNOVERS"},
+     {"mins", &Season::BtnAction47, model::StatSeconds, "MINUTES"}}};
+
+// Names the ranked category above the rows and lights its label, while the leaders view is up.
+void markCategory(FranchiseApp& app, int stat) {
+  const display::ElementPtr& page = app.SplashPage;
+  if (!page || page->symbol != "StatisticsMC" || !app.stage.contains(page.get())) return;
+  display::Element& labels = page->child("LeadersDisplay");
+  for (const Category& c : kCategories) {
+    labels.child(c.label).setGlow(c.stat == stat);
+    if (c.stat == stat)
+      stats::ShowTitle(
+          app, "League Leaders",
+          std::string(c.caption) + " PER GAME · " + stats::BlockCaption(stats::ShowsPlayoffs(app)),
+          "Leaders");
+  }
+}
+
 // Fills the sort buffer with its fifty places, best first. A place goes to the greatest key
 // strictly above the one it holds (0 at the start), the lower index first on a tie, so only
 // keys above 0 ever enter and a player without games (no key at all) never does.
@@ -95,17 +128,6 @@ void Season::FncStatLeaders() {
   for (std::string_view hidden : {"RightArrow", "LeftArrow", "Switch"})
     panel.child(hidden).visible = false;
   panel.child("Display").setText("");
-  struct Category {
-    std::string_view label;
-    void (Season::*handler)();
-  };
-  static constexpr std::array<Category, 7> kCategories = {{{"ppg", &Season::BtnAction41},
-                                                           {"reb", &Season::BtnAction42},
-                                                           {"ast", &Season::BtnAction43},
-                                                           {"stl", &Season::BtnAction44},
-                                                           {"blk", &Season::BtnAction45},
-                                                           {"to", &Season::BtnAction46},
-                                                           {"mins", &Season::BtnAction47}}};
   display::Element& labels = panel.child("LeadersDisplay");
   for (const Category& c : kCategories)
     labels.child(c.label).onPress = [this, handler = c.handler](const display::PointerEvent&) {
@@ -141,22 +163,25 @@ void Season::BtnAction47() {
 }
 
 void Season::LLSort(int column) {
-  const int games =
-      model::PlayerPlayoffBlock.contains(column) ? model::PlayerPlayoffGP : model::PlayerSeasonGP;
+  const bool playoffs = model::PlayerPlayoffBlock.contains(column);
+  const int games = stats::GamesColumn(playoffs);
   rankPlayers(app, [column, games](const Value& p) {
     return perGame(p, p.at(static_cast<std::size_t>(column)).num(), games);
   });
   drawChosenBlock(app);
+  markCategory(app, column - stats::TotalsBlock(playoffs));
 }
 
 void Season::LLSortForReb() {
   rankRebounds(app, false);
   drawChosenBlock(app);
+  markCategory(app, kRebounds);
 }
 
 void Season::LLSortForRebPlayoffs() {
   rankRebounds(app, true);
   drawChosenBlock(app);
+  markCategory(app, kRebounds);
 }
 
 void Season::LLS() {

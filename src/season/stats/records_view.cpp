@@ -23,6 +23,7 @@ void Season::ViewRecords() {
   for (std::string_view hidden : {"RegularStats", "PlayoffStats", "Switch", "LeadersDisplay",
                                   "Display", "RightArrow", "LeftArrow"})
     panel.child(hidden).visible = false;
+  stats::ShowTitle(app, "League Records", "BEST IN ONE GAME", "Records");
 
   display::ElementPtr book = display::create("StatsRecords");
   app.MGImage = book;

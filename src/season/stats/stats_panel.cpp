@@ -14,6 +14,7 @@
 
 namespace qx::season {
 namespace {
+constexpr std::uint32_t kOtherTeamColour = 0xFFFFFF;
 
 template <typename Handler>
 void wirePress(display::Element& panel, std::string_view button, Handler handler) {
@@ -41,7 +42,10 @@ int userTeam(const FranchiseApp& app) {
 
 void showTeamCity(FranchiseApp& app, int team) {
   const Value& row = app.TeamInfo.at(static_cast<std::size_t>(std::max(team, 0)));
-  panel(app).child("Display").setText(stats::CellText(row.at(model::TeamCity)));
+  display::Element& city = panel(app).child("Display");
+  city.setText(stats::CellText(row.at(model::TeamCity)));
+  // Light blue names the user's own club, as in every shared list.
+  city.setTextColour(team == userTeam(app) ? stats::UserTeamColour : kOtherTeamColour);
 }
 
 void wireArrows(FranchiseApp& app) {
@@ -85,6 +89,17 @@ display::Element& BuildStatisticsPanel(FranchiseApp& app) {
   wirePress(*page, "PlayoffStats", [&season] { season.FncPlayStats(); });
   return *page;
 }
+
+void ShowTitle(FranchiseApp& app, std::string_view heading, const std::string& caption,
+               std::string_view viewButton) {
+  panel(app).child("Heading").setText(std::string(heading));
+  panel(app).child("Caption").setText(caption);
+  panel(app).child(viewButton).setGlow(true);
+}
+
+std::string BlockCaption(bool playoffs) {
+  return playoffs ? "PLAYOFFS" : "REGULAR SEASON";
+}
 }  // namespace stats
 
 void Season::LoadStatisticMenu() {
@@ -110,6 +125,8 @@ void Season::ViewStatistics() {
   wireArrows(app);
   StatsShownTeam = userTeam(app);
   showTeamCity(app, StatsShownTeam);
+  stats::ShowTitle(app, "", "PER-GAME AVERAGES · " + stats::BlockCaption(stats::ShowsPlayoffs(app)),
+                   "Players");
   if (stats::PlayoffsStarted(app))
     DisplayPlayerStatsbyTeamPlayoffs();
   else
@@ -122,7 +139,11 @@ void Season::RefreshPlayerStatsDisp() {
   wireArrows(app);
   showTeamCity(app, StatsShownTeam);
   const bool playoffs = stats::ShowsPlayoffs(app);
-  if (stats::StatsView(app) == 1) {
+  const bool averages = stats::StatsView(app) == 1;
+  stats::ShowTitle(
+      app, "", (averages ? "PER-GAME AVERAGES · " : "SHOOTING · ") + stats::BlockCaption(playoffs),
+      "Players");
+  if (averages) {
     if (playoffs)
       DisplayPlayerStatsbyTeamPlayoffs();
     else
@@ -179,6 +200,7 @@ void Season::FncStatNews() {
        {"RightArrow", "LeftArrow", "Switch", "RegularStats", "PlayoffStats", "LeadersDisplay"})
     setShown(app, hidden, false);
   panel(app).child("Display").setText("");
+  stats::ShowTitle(app, "League News", "THE LATEST ITEMS", "News");
   // The newest item on top; the list itself stays as it is.
   const List& news = app.LeagueNews.items();
   const std::size_t shown = std::min<std::size_t>(model::NewsTabRows, news.size());

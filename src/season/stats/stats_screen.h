@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/value.h"
 #include "platform/display/element.h"
@@ -51,6 +52,12 @@ int StatsView(const FranchiseApp& app);
 
 // Creates StatisticsMC as the overlay page with its eight buttons wired.
 display::Element& BuildStatisticsPanel(FranchiseApp& app);
+// The panel's heading (the views without a team), the small caption above it, and the glow on
+// the button of the view on show.
+void ShowTitle(FranchiseApp& app, std::string_view heading, const std::string& caption,
+               std::string_view viewButton);
+// The block on show, for captions: "REGULAR SEASON" or "PLAYOFFS".
+std::string BlockCaption(bool playoffs);
 // Row `row` of ArrayDisp1 with player `player`'s averages from regular-season or playoff
 // totals; a player index outside players draws nothing. Returns the row, or nullptr.
 display::ElementPtr LayAveragesRow(FranchiseApp& app, std::size_t row, int player, bool playoffs);

@@ -44,6 +44,14 @@ TEST_F(Leaders, ThePanelOfTheLeadersView) {
   EXPECT_FALSE(panelShows("PlayoffStats"));
   EXPECT_TRUE(panelShows("LeadersDisplay"));
   EXPECT_EQ(text("StatisticsMC/Display"), "");
+  EXPECT_EQ(text("StatisticsMC/Heading"), "League Leaders");
+  EXPECT_EQ(text("StatisticsMC/Caption"), "POINTS PER GAME · REGULAR SEASON");
+  EXPECT_TRUE(glows("StatisticsMC/LeadersDisplay/ppg"));
+  tap("StatisticsMC/LeadersDisplay/to");
+  EXPECT_EQ(text("StatisticsMC/Caption"), "TURNOVERS PER GAME · REGULAR SEASON");
+  EXPECT_TRUE(glows("StatisticsMC/LeadersDisplay/to"));
+  EXPECT_FALSE(glows("StatisticsMC/LeadersDisplay/ppg"));
+  EXPECT_TRUE(glows("StatisticsMC/Leaders"));
 }
 
 TEST_F(Leaders, FewerThanFifteenWithPointsAreRankedBestFirst) {

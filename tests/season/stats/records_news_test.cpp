@@ -22,6 +22,8 @@ class RecordsView : public StatsTest {
 TEST_F(RecordsView, ANewGamesBookShowsTwentyFourEmptyEntries) {
   openRecords();
   EXPECT_EQ(app().MGImage->symbol, "StatsRecords");
+  EXPECT_EQ(text("StatisticsMC/Heading"), "League Records");
+  EXPECT_TRUE(glows("StatisticsMC/Records"));
   EXPECT_EQ(statsView(), 1);
   for (int k = 0; k < 12; ++k) {
     EXPECT_EQ(field(k, false), "0  ---") << k;
@@ -118,6 +120,8 @@ TEST_F(NewsView, ThePanelOfTheNewsView) {
        {"RightArrow", "LeftArrow", "Switch", "RegularStats", "PlayoffStats", "LeadersDisplay"})
     EXPECT_FALSE(panelShows(hidden)) << hidden;
   EXPECT_EQ(text("StatisticsMC/Display"), "");
+  EXPECT_EQ(text("StatisticsMC/Heading"), "League News");
+  EXPECT_TRUE(glows("StatisticsMC/News"));
   EXPECT_EQ(statsView(), 1);
   EXPECT_EQ(rows(), 0u);
 }

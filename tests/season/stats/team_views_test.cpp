@@ -34,6 +34,9 @@ TEST_F(TeamViews, TheRegularSeasonOpensOnTheUsersAveragesWithoutToggles) {
   EXPECT_EQ(statsView(), 1);
   EXPECT_FALSE(showsPlayoffs());
   EXPECT_EQ(text("StatisticsMC/Display"), cityOf(kUser));
+  EXPECT_EQ(game->element("StatisticsMC/Display").textColour(), 0x00CCFFu);
+  EXPECT_EQ(text("StatisticsMC/Caption"), "PER-GAME AVERAGES · REGULAR SEASON");
+  EXPECT_TRUE(glows("StatisticsMC/Players"));
   EXPECT_FALSE(panelShows("RegularStats"));
   EXPECT_FALSE(panelShows("PlayoffStats"));
   EXPECT_TRUE(panelShows("Switch"));
@@ -87,6 +90,7 @@ TEST_F(TeamViews, SwitchShowsTheShootingOfTheSameTeam) {
   EXPECT_EQ(statsView(), 2);
   EXPECT_EQ(text("StatisticsMC/Display"), cityOf(kUser));
   EXPECT_EQ(text("StatisticsMC/Switch"), "Averages");
+  EXPECT_EQ(text("StatisticsMC/Caption"), "SHOOTING · REGULAR SEASON");
   EXPECT_TRUE(panelShows("ShootingDisplay"));
   EXPECT_FALSE(panelShows("LeadersDisplay"));
   ASSERT_EQ(rows(), roster(kUser).size());
@@ -110,6 +114,7 @@ TEST_F(TeamViews, TheArrowsWalkTheLeagueAndPlayersComesHome) {
   tap("StatisticsMC/RightArrow");
   EXPECT_EQ(app().season.StatsShownTeam, kUser + 1);
   EXPECT_EQ(text("StatisticsMC/Display"), cityOf(kUser + 1));
+  EXPECT_EQ(game->element("StatisticsMC/Display").textColour(), 0xFFFFFFu);
   EXPECT_EQ(rows(), roster(kUser + 1).size());
   EXPECT_EQ(row(0, "player"), shortName(roster(kUser + 1)[0]));
   // Switch keeps the team on show.
