@@ -32,7 +32,6 @@ std::string bigGameNews(const Value& p) {
 }  // namespace
 
 void Match::ClearStatsBeforeGame() {
-  const Value& user = app.GameVariables.at(gv::UserTeamIndex);
   for (const Value* side : {&app.Home, &app.Away})
     for (const Value& id : side->items()) {
       const auto index = day::playerIndex(app, id);
@@ -42,9 +41,7 @@ void Match::ClearStatsBeforeGame() {
         p[static_cast<std::size_t>(col)] = 0;
       p[PlayerGameFouls] = 0;
       CarryStreaksIntoNextGame(p);
-      const int player = static_cast<int>(*index);
-      if (c(p, PlayerTraitExplosive) > 0) app.people.CheckPlayerExplosive(player, true);
-      if (looseEquals(p.at(PlayerTeam), user)) app.people.CheckPlayerCoachInfluence(player, true);
+      app.people.ApplyMatchModifiers(static_cast<int>(*index));
     }
 }
 
