@@ -9,8 +9,10 @@ double col(const Value& player, int column) {
 }
 }  // namespace
 
+// Both rules keep this order of operations: an offer at exactly a fifteenth above the standing
+// worth must lose, to the last bit.
 double OfferWorth(double salary, double years) {
-  return salary * (1 + years / 15);
+  return salary + salary / 15 * years;
 }
 
 bool OfferStands(const Value& player) {
@@ -23,7 +25,8 @@ double StandingOfferWorth(const Value& player) {
 
 bool OfferReplacesStanding(const Value& player, double salary, double years) {
   if (!OfferStands(player)) return true;
-  return OfferWorth(salary, years) > StandingOfferWorth(player) * 16 / 15;
+  const double standing = StandingOfferWorth(player);
+  return OfferWorth(salary, years) > standing + standing / 15;
 }
 
 bool ScoutFlagRevealed(const Value& player, int flagColumn) {

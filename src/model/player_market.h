@@ -5,14 +5,14 @@
 
 namespace qx::model {
 
-// An offer's worth: salary x (1 + years / 15).
+// An offer's worth: salary + salary / 15 x years.
 double OfferWorth(double salary, double years);
 // Whether an offer stands: PlayerOfferTeam above -1 (an unset team counts as no offer).
 bool OfferStands(const Value& player);
 // The worth of the standing offer; only meaningful while one stands.
 double StandingOfferWorth(const Value& player);
 // Whether a new offer takes the place of the player's offer: always when none stands,
-// otherwise only when its worth is above the standing worth x 16 / 15.
+// otherwise only when its worth is above the standing worth plus a fifteenth of it.
 bool OfferReplacesStanding(const Value& player, double salary, double years);
 
 // A scouting flag counts as revealed only when it equals 1; the drafting team's city written

@@ -16,18 +16,4 @@ void People::PushStatsToCareer(int player) {
   profile.PushStatsToCareer(player);
 }
 
-// The contract dialog is set up and shown once contracts are negotiated; until then the
-// contract pages are laid out and their buttons do nothing.
-void People::UpdateContractVariables() {}
-void People::UpdateContractView() {}
-void People::FncYearsPlus() {}
-void People::FncYearsMinus() {}
-void People::FncWagePlus() {}
-void People::FncWageMinus() {}
-void People::FncRolePlus() {}
-void People::FncRoleMinus() {}
-void People::FncOffer() {}
-void People::FncResign() {}
-void People::FncDrop() {}
-
 }  // namespace qx::people

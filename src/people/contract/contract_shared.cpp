@@ -33,6 +33,11 @@ void StepOfferWage(Value& GameVariables, int step) {
   GameVariables[gv::OfferWage] = wage < MinimumWage ? MinimumWage : wage;
 }
 
+void SetOfferRole(Value& GameVariables, const gv::OfferRoleEntry& role) {
+  GameVariables[gv::OfferRole] = role.role;
+  GameVariables[gv::OfferRoleWeight] = role.weight;
+}
+
 namespace {
 // A bar of px a point; no bar at all below 0.
 double barWidth(double points) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/value.h"
+#include "model/game_variables.h"
 #include "platform/display/element.h"
 
 namespace qx::people::contract {
@@ -34,6 +35,8 @@ std::string TeamContractText(const std::string& city, const Value& years, double
 // the asking wage with no ceiling and a floor of 0.28 (the wage keeps the exact stepped value).
 void StepOfferYears(Value& GameVariables, int step);
 void StepOfferWage(Value& GameVariables, int step);
+// Puts a role and its interest weight on the dialog.
+void SetOfferRole(Value& GameVariables, const gv::OfferRoleEntry& role);
 
 // Writes the page from the dialog: Years, Wage (red when cannotPay), Role, the desire as a
 // rounded text and a bar of 3 px a point, and OfferInterest as Interest shows it.

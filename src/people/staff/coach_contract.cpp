@@ -124,8 +124,7 @@ void Staff::FncCoachOffer() {
 
 void Staff::FncCoachResign() {
   Value& vars = app.GameVariables;
-  vars[gv::OfferRole] = gv::CoachOfferRoles[0].role;
-  vars[gv::OfferRoleWeight] = gv::CoachOfferRoles[0].weight;
+  contract::SetOfferRole(vars, gv::CoachOfferRoles[0]);
   if (app.SplashPage3) {
     app.SplashPage3->child("SignOrDrop").visible = false;
     app.SplashPage3->child("ContractPage").visible = true;
@@ -138,8 +137,7 @@ void Staff::FncCoachDrop() {
   Value* coach = openCoach();
   if (!coach || !onUserTeam(*coach)) return;
   Value& vars = app.GameVariables;
-  vars[gv::OfferRole] = gv::CoachOfferRoles[0].role;
-  vars[gv::OfferRoleWeight] = gv::CoachOfferRoles[0].weight;
+  contract::SetOfferRole(vars, gv::CoachOfferRoles[0]);
   if (app.SplashPage3) app.SplashPage3->child("SignOrDrop").visible = false;
   const std::string text = contract::DroppedText(
       coach->at(CoachFirstName), coach->at(CoachLastName), num(coach->at(CoachSalary)));

@@ -107,8 +107,7 @@ void Staff::ShowCoachProfile() {
       model::StaffWage(num(coach->at(model::CoachValue)), model::AskingWageOffset);
   vars[gv::OfferWage] = asking;
   vars[gv::AskingWage] = asking;
-  vars[gv::OfferRole] = gv::CoachOfferRoles[1].role;
-  vars[gv::OfferRoleWeight] = gv::CoachOfferRoles[1].weight;
+  contract::SetOfferRole(vars, gv::CoachOfferRoles[1]);
   vars[gv::OfferOption] = gv::OfferOptionNone;
   vars[gv::OfferOptionWeight] = 0;
   CoachUpdateContractView();
@@ -193,18 +192,16 @@ void Staff::FncCoachWageMinus() {
 // RolePlus: Head Coach, Scout, Assistant Coach, Head Coach; RoleMinus the other way round.
 void Staff::FncCoachRolePlus() {
   const std::size_t n = gv::CoachOfferRoles.size();
-  const gv::OfferRoleEntry& role =
-      gv::CoachOfferRoles[(roleIndex(app.GameVariables.at(gv::OfferRole)) + n - 1) % n];
-  app.GameVariables[gv::OfferRole] = role.role;
-  app.GameVariables[gv::OfferRoleWeight] = role.weight;
+  contract::SetOfferRole(
+      app.GameVariables,
+      gv::CoachOfferRoles[(roleIndex(app.GameVariables.at(gv::OfferRole)) + n - 1) % n]);
   CoachUpdateContractView();
 }
 void Staff::FncCoachRoleMinus() {
   const std::size_t n = gv::CoachOfferRoles.size();
-  const gv::OfferRoleEntry& role =
-      gv::CoachOfferRoles[(roleIndex(app.GameVariables.at(gv::OfferRole)) + 1) % n];
-  app.GameVariables[gv::OfferRole] = role.role;
-  app.GameVariables[gv::OfferRoleWeight] = role.weight;
+  contract::SetOfferRole(
+      app.GameVariables,
+      gv::CoachOfferRoles[(roleIndex(app.GameVariables.at(gv::OfferRole)) + 1) % n]);
   CoachUpdateContractView();
 }
 
