@@ -23,7 +23,9 @@ class Dispatcher : public EngineTest {
     app.VarGameText = "before";
     app.myTimer->reset();
     engine.NextGamePlayChoice();
-    const bool stopped = app.VarGameText.text() == "before" && app.NextGamePlay.text() == pending;
+    const bool stopped =
+        app.VarGameText.text() == "before - Timeout Called" && app.NextGamePlay.text() == pending;
+    app.TimeOutActive = false;
     app.myTimer->reset();
     clearGame();
     return stopped;
@@ -69,7 +71,7 @@ TEST_F(Dispatcher, ATimeOutAfterAnInboundGoesStraightToTheShot) {
   engine.NextGamePlayChoice();
   EXPECT_TRUE(app.possesion);
   EXPECT_EQ(app.NextGamePlay.text(), "offense");
-  EXPECT_EQ(app.VarGameText.text(), "before");
+  EXPECT_EQ(app.VarGameText.text(), "before - Timeout Called");
   EXPECT_EQ(engine.pendingStep(), Match::Step::None);
   // Resumed, the possession has no steal or turnover roll, however likely.
   setAll(PlayerStatlineSTL, 300);
@@ -103,9 +105,12 @@ TEST_F(Dispatcher, SubstitutionsOnlyAtADeadBallOfAWatchedUserMatch) {
     app.gameSeconds = 60;
     app.NextGamePlay = "rebound";
     app.VarGameText = "before";
+    app.NowInGame = true;
+    app.SubsScreenUp = false;
     // A simulated match runs on to the end of the period.
     engine.NextGamePlayChoice();
-    EXPECT_EQ(app.VarGameText.text() == "before", c.served);
+    EXPECT_EQ(app.VarGameText.text() == "before - Subs Called", c.served);
+    EXPECT_EQ(app.SubsScreenUp, c.served);
     app.myTimer->reset();
     app.QuarterTimer->reset();
   }

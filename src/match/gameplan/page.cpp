@@ -82,6 +82,7 @@ void GamePlan::ShowGamePlan() {
   } else {
     app.shell.ClearDisplayArray1();
     app.shell.ClearTouchListen();
+    if (!pageShown()) AddGamePlan();
   }
   page().child("DisplayIntensity").visible = true;
   UpdateSubsScreen();
