@@ -83,6 +83,7 @@ TEST_F(Coaching, OpensWithoutOpponentsBetweenGames) {
   EXPECT_TRUE(shown("SubsGamePlan/CoachingPageDisplay"));
   EXPECT_FALSE(shown("SubsGamePlan/DisplayIntensity"));
   EXPECT_EQ(rows(), 0u);
+  EXPECT_TRUE(shown("SubsGamePlan/CoachingPageDisplay/NoOpponents"));
   const display::Element& area = *app().varDragListen;
   EXPECT_EQ(area.y, 135);
   EXPECT_EQ(area.width, 320);

@@ -116,6 +116,7 @@ TEST_F(InMatch, DoubleTeamsStopAtTwoAndAReleaseLetsAThirdIn) {
   openInMatch();
   tap("SubsGamePlan/GamePlan");
   EXPECT_EQ(var(gv::ScreenMode).text(), "DoubleTeams");
+  EXPECT_FALSE(shown("SubsGamePlan/CoachingPageDisplay/NoOpponents"));
   ASSERT_EQ(rows(), std::min<std::size_t>(12, opponents.size()));
   for (std::size_t k = 0; k < rows(); ++k) {
     const display::Element& line = *app().ArrayDisp1[k];

@@ -111,6 +111,7 @@ void GamePlan::CoachingScreenDisplay() {
     const std::size_t n = std::min(ids.size(), MatchupRows);
     for (std::size_t k = 0; k < n; ++k) DisplayMatchup(static_cast<int>(k), ids[k]);
   }
+  page().child("CoachingPageDisplay/NoOpponents").visible = !app.NowInGame;
   app.GameVariables[gv::ScreenMode] = gv::screen_mode::DoubleTeams;
   DisplayMatchupsDragListen();
   page().child("DisplayIntensity").visible = false;
