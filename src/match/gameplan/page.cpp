@@ -1,6 +1,8 @@
 // The page itself: opening it, its line-up list and touch area, its buttons and its closing.
 // The page lies above its rows and is bare where they show, so rows scrolled past either end
 // pass under its top and bottom bars while touches over the list still reach it.
+#include <optional>
+
 #include "app/franchise_app.h"
 #include "match/gameplan/gameplan.h"
 #include "model/game_variables.h"
@@ -15,6 +17,13 @@ constexpr double LineupTop = 90;
 constexpr double LineupTouchWidth = 450;
 constexpr std::size_t MatchLineupRows = 12;
 constexpr double ListBottom = 545;
+
+// The row of a list of `rows` records that the user's team index names, if it names one.
+std::optional<std::size_t> userRow(const FranchiseApp& app, std::size_t rows) {
+  const double t = num(app.GameVariables.at(gv::UserTeamIndex));
+  if (!(t >= 0) || t >= static_cast<double>(rows)) return std::nullopt;
+  return static_cast<std::size_t>(t);
+}
 }  // namespace
 
 display::Element& GamePlan::page() {
@@ -27,9 +36,8 @@ bool GamePlan::pageShown() const {
 }
 
 Value* GamePlan::userTeam() {
-  const double t = num(app.GameVariables.at(gv::UserTeamIndex));
-  if (!(t >= 0) || t >= static_cast<double>(app.TeamInfo.size())) return nullptr;
-  return &app.TeamInfo[static_cast<std::size_t>(t)];
+  const auto row = userRow(app, app.TeamInfo.size());
+  return row ? &app.TeamInfo[*row] : nullptr;
 }
 
 bool GamePlan::userPlayer(const Value& player) const {
@@ -37,9 +45,8 @@ bool GamePlan::userPlayer(const Value& player) const {
 }
 
 Value* GamePlan::userRoster() {
-  const double t = num(app.GameVariables.at(gv::UserTeamIndex));
-  if (!(t >= 0) || t >= static_cast<double>(app.Roster.size())) return nullptr;
-  return &app.Roster[static_cast<std::size_t>(t)];
+  const auto row = userRow(app, app.Roster.size());
+  return row ? &app.Roster[*row] : nullptr;
 }
 
 Value* GamePlan::editedList() {
