@@ -67,13 +67,36 @@ class Match {
   void UpdateBoxScores();
   // The box of the other side.
   void SwitchBoxScoresFNC();
-  // The booking of a finished match and the run's next step; a door until match day has it.
-  void EndTheGame();
   // Both scores summed from every player who took part, into the numbers and the score texts.
   void UpdateTeamScores();
   // A side's players in booking order: the current lineup in slot order, then the players of
   // its tip-off list that the half-time cut left out.
   Value TookPart(bool homeSide) const;
+  // The match screen's buttons: all but the speed buttons hidden; the current pace glowing.
+  void HideAllGameScreenButtons();
+  void UpdateGameSpeedIcons();
+  // Sets up the game at NextGameIndex (or the All-Star game in its place); a run whose index
+  // names no row ends at the hub.
+  void GenerateNewGame();
+  void ChooseSideandStart();
+  void ChooseSideandStartAllStar();
+  // After the final buzzer: the booking, the save after a game of the user, and the next game
+  // of the run or its result on the screen.
+  void EndTheGame();
+  // The continue step after a shown result: the next game of the run, or the hub. The first is
+  // the button's, the second the same step when results are not waited for.
+  void FncNextGameBtnToday();
+  void AUTOFncNextGameBtnToday();
+  // The match screen's buttons, on press.
+  void FncWatchBtn();
+  void FncNextGameBtn();
+  void FncApplyCoachingStartGame();
+  void FncCoachingButton();
+  void FncSubsButton();
+  void FncTimeOutButton();
+  void FncNextQuarterBtnCont();
+  void FncViewResultsBTN();
+  void FncGameSpeed(int milliseconds);
 
   // --- Rotation ----------------------------------------------------------------------------
   // Rebuilds the team's roster as its depth chart and plans every player's minutes; a roster
@@ -141,6 +164,17 @@ class Match {
   void minutesReactions();
   // The match screen part, or nullptr while no match screen is on the stage.
   display::Element* part(int which);
+
+  // Match day's own steps.
+  void wireMatchScreen(display::Element& screen);
+  // What every set-up starts from: no request, page or double team of the last game.
+  void freshSetUp();
+  void showClockAtTipOff();
+  void startTipOffTimer();
+  void showResult(bool saveFailed);
+  bool userHasGamesLeft() const;
+  // A watched game stands before its tip-off, at a period break or in a time-out.
+  bool atBreak() const;
 };
 
 }  // namespace qx::match

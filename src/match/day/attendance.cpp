@@ -8,7 +8,6 @@
 namespace qx::match {
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kFull = 0xFF0000;
 // Hype above this multiplies a home crowd.
 constexpr double kHypeBase = 16;
@@ -53,7 +52,7 @@ void Match::ProvideAttendance() {
   const double capacity = column(home, TeamCapacity);
 
   display::Element* text = day::screenPart(app, "Attendance");
-  if (text) text->setTextColour(kWhite);
+  if (text) text->setTextColour(day::kPlainColour);
   double crowd;
   if (atHome) {
     crowd = phase.homeBase + phase.homeSpread * r;

@@ -16,13 +16,12 @@ using namespace model;
 constexpr std::size_t kShownRows = 12;
 constexpr int kOnCourt = 5;
 constexpr std::uint32_t kFouledOut = 0xFF0000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr double kFoulOut = 6;
 constexpr double kStaminaScale = 9.5;
 // Where the rows lie on the match screen.
 constexpr double kRowX = 16;
-constexpr double kRowY = 214;
-constexpr double kRowSpacing = 27;
+constexpr double kRowY = 212;
+constexpr double kRowSpacing = 28;
 
 // A row's statistic texts and the game column each shows; REB shows the defensive rebounds.
 struct Shown {
@@ -122,7 +121,7 @@ void Match::UpdateBoxScores() {
 
     display::Element& name = row->child("player");
     name.setText(PlayerShortName(p));
-    name.setTextColour(c(p, PlayerGameFouls) >= kFoulOut ? kFouledOut : kWhite);
+    name.setTextColour(c(p, PlayerGameFouls) >= kFoulOut ? kFouledOut : day::kPlainColour);
     p[PlayerGamePTS] = GamePoints(p);
     for (const Shown& s : kShown) row->child(s.name).setText(whole(c(p, s.column)));
     row->child("PTS").setText(whole(c(p, PlayerGamePTS)));

@@ -30,11 +30,20 @@ void showScreenPart(FranchiseApp& app, std::string_view path, bool shown) {
 }
 
 void showTeamNames(FranchiseApp& app) {
+  const Value& user = app.GameVariables.at(gv::UserTeamIndex);
   for (bool home : {true, false}) {
     const auto team = teamIndex(app, sideTeamOf(app, home));
-    setScreenText(app, home ? "HomeTeamName" : "AwayTeamName",
-                  team ? app.TeamInfo.at(*team).at(model::TeamCity).text() : std::string());
+    showSideName(app, home,
+                 team ? app.TeamInfo.at(*team).at(model::TeamCity).text() : std::string(),
+                 looseEquals(sideTeamOf(app, home), user));
   }
+}
+
+void showSideName(FranchiseApp& app, bool home, const std::string& name, bool users) {
+  display::Element* e = screenPart(app, home ? "HomeTeamName" : "AwayTeamName");
+  if (!e) return;
+  e->setText(name);
+  e->setTextColour(users ? kUserTeamColour : kPlainColour);
 }
 
 std::optional<std::size_t> playerIndex(const FranchiseApp& app, const Value& id) {

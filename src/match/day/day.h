@@ -18,8 +18,12 @@ display::Element* screenPart(FranchiseApp& app, std::string_view path);
 void setScreenText(FranchiseApp& app, std::string_view path, const std::string& text);
 void showScreenPart(FranchiseApp& app, std::string_view path, bool shown);
 
-// HomeTeamName and AwayTeamName: the two teams' cities.
+inline constexpr std::uint32_t kUserTeamColour = 0x00CCFF;
+inline constexpr std::uint32_t kPlainColour = 0xFFFFFF;
+
+// HomeTeamName and AwayTeamName: the two teams' cities, the user's in his colour.
 void showTeamNames(FranchiseApp& app);
+void showSideName(FranchiseApp& app, bool home, const std::string& name, bool users);
 
 // The index of the players record a lineup entry names, when it names one.
 std::optional<std::size_t> playerIndex(const FranchiseApp& app, const Value& id);

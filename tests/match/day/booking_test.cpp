@@ -148,5 +148,33 @@ TEST_F(GameBooking, PlayoffNewsComesAwaySideFirstWithItsBlank) {
   EXPECT_EQ(col(away, PlayerFlashiness), 55);
 }
 
+// Whoever the half-time cut left out of the lineup is booked too, and counts in the totals.
+TEST_F(GameBooking, EveryoneWhoTookPartIsBooked) {
+  app().TipOffHome = app().Home;
+  const Value cutId = app().Home.at(11);
+  app().Home.removeAt(11);
+  Value& cut = player(cutId);
+  const double gp = col(cut, PlayerSeasonGP);
+  cut[PlayerGameSeconds] = 300;
+  line(cut, 2, 3);
+  app().match.UpdatePlayerStats();
+  EXPECT_EQ(col(cut, PlayerSeasonGP), gp + 1);
+  app().match.UpdateBoxScores();
+  EXPECT_EQ(col(team(kUser), TeamGamePTS), 4);
+}
+
+TEST_F(GameBooking, TheLeagueWideStepsRunOnlyOnTheUsersDays) {
+  const Value freeAgent = app().FreeAgents.at(0);
+  player(freeAgent)[PlayerInjuryGames] = 3;
+  match(8, 9);
+  clearGameBlocks();
+  app().match.UpdatePlayerStats();
+  EXPECT_EQ(col(player(freeAgent), PlayerInjuryGames), 3);
+  match(7, kUser);
+  clearGameBlocks();
+  app().match.UpdatePlayerStats();
+  EXPECT_EQ(col(player(freeAgent), PlayerInjuryGames), 2);
+}
+
 }  // namespace
 }  // namespace qx::daytest

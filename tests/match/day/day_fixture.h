@@ -9,6 +9,7 @@
 #include "model/league_lists.h"
 #include "model/player_record.h"
 #include "model/player_texts.h"
+#include "model/schedule.h"
 #include "model/team_record.h"
 #include "platform/display/catalogue.h"
 #include "ui/menu/menu_fixture.h"
@@ -19,7 +20,10 @@ inline constexpr int kUser = 4;
 
 class MatchDay : public menutest::MenuTest {
  protected:
-  void SetUp() override { hubState(kUser, 1, 30); }
+  void SetUp() override {
+    hubState(kUser, 1, 30);
+    model::ScheduleCreate(app(), app().random);
+  }
 
   // The match screen as the foreground layer, as Game opens it.
   void openMatchScreen() {
