@@ -28,18 +28,14 @@ void Match::EndTheGame() {
   const bool allStar = app.AllStarWeekend;
   const double index = vars.at(gv::NextGameIndex).num();
   if (allStar) {
-    // 3. Nothing is booked and the row stays; the one-game modifiers are undone.
-    const Value& user = vars.at(gv::UserTeamIndex);
-    for (const Value* side : {&app.Home, &app.Away})
-      for (const Value& id : side->items()) {
-        const auto p = day::playerIndex(app, id);
-        if (!p) continue;
-        const int player = static_cast<int>(*p);
-        if (app.players.at(*p).at(PlayerTraitExplosive).num() > 0)
-          app.people.CheckPlayerExplosive(player, false);
-        if (looseEquals(app.players.at(*p).at(PlayerTeam), user))
-          app.people.CheckPlayerCoachInfluence(player, false);
-      }
+    // 3. Nothing is booked and the row stays; the one-game modifiers are undone for everyone
+    //    who tipped off, also those the half-time cut left out.
+    for (bool home : {true, false}) {
+      const Value squad = TookPart(home);
+      for (const Value& id : squad.items())
+        if (const auto p = day::playerIndex(app, id))
+          app.people.UndoMatchModifiers(static_cast<int>(*p));
+    }
   } else {
     // 4. The row takes the texts the screen shows.
     if (index >= 0 && index < static_cast<double>(app.Schedule.size()))
