@@ -183,6 +183,18 @@ TEST_F(RunRules, AFoundedClubWithFewerGamesRunsOnToTheSeasonsEnd) {
   EXPECT_EQ(index(), static_cast<int>(app().Schedule.size()));
 }
 
+TEST_F(RunRules, AnInjuredStarterNeverTipsOff) {
+  const int row = rowOf(false, 2);
+  const int home = static_cast<int>(app().Schedule.at(static_cast<std::size_t>(row)).at(0).num());
+  const Value starter = app().Roster.at(home).at(1);
+  player(starter)[PlayerInjuryGames] = 3;
+  run("SimAll", row, row + 1);
+  EXPECT_FALSE(looseEquals(app().Home.at(1), starter));
+  EXPECT_TRUE(findIndexInArray(starter, app().Home).has_value());
+  // The roster keeps its order; only the match lineup changed.
+  EXPECT_TRUE(looseEquals(app().Roster.at(home).at(1), starter));
+}
+
 class AllStarGame : public RunRules {
  protected:
   void SetUp() override {
