@@ -79,5 +79,33 @@ TEST_F(DevelopmentOnMatchDay, AGameOfTwoComputerTeamsHealsNobody) {
   EXPECT_EQ(col(player(freeAgent), PlayerInjuryGames), 2);
 }
 
+TEST_F(DevelopmentOnMatchDay, AfterTheAllStarGameEveryAllStarHasHisStatlineBack) {
+  const int mine = roster(kUser).front();
+  const int theirs = roster(kOpponent).front();
+  const int plain = roster(kOpponent).back();
+  for (int id : {mine, theirs}) player(id)[PlayerTraitExplosive] = 1;
+  app().Home = Value{mine, roster(kUser).back()};
+  app().Away = Value{theirs, plain};
+  app().AllStarWeekend = true;
+  app().ViewMyResults = true;
+  std::vector<Value> before;
+  for (int id : {mine, theirs, plain}) before.push_back(player(id));
+
+  app().match.ClearStatsBeforeGame();
+  EXPECT_NE(col(player(mine), PlayerStatlineTPP), col(before[0], PlayerStatlineTPP));
+  app().match.EndTheGame();
+
+  int k = 0;
+  for (int id : {mine, theirs, plain}) {
+    SCOPED_TRACE(id);
+    const Value& was = before[static_cast<std::size_t>(k++)];
+    for (int c = PlayerFirstName; c <= PlayerStaminaRating; ++c)
+      EXPECT_TRUE(
+          sameAs(player(id).at(static_cast<std::size_t>(c)), was.at(static_cast<std::size_t>(c))))
+          << c;
+    EXPECT_EQ(entries(id), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace qx::daytest
