@@ -36,6 +36,11 @@ class Draft {
   void MoveWorldMap();
   // After every game of the user: the scout's hours grow.
   void ProgressYourStaff();
+  // The task screen of the off-season's draft scouting: the draft class.
+  void DraftScoutingDispRookies();
+  // The draft of the off-season: its order, the pick owners and the draft board. Its end opens
+  // the first week of free agency.
+  void StartRookieDraft();
 
  private:
   FranchiseApp& app;

@@ -1,5 +1,7 @@
 // The front office: off-season tasks, finances, trades and free agency.
 #pragma once
+#include <functional>
+#include <string_view>
 
 namespace qx {
 class FranchiseApp;
@@ -15,12 +17,56 @@ class Office {
   void FncGlideTimerTradeMine();
   void FncDragTimerTradeThem();
   void FncGlideTimerTradeThem();
-  // Enters the off-season of the user's team at its first stage.
+
+  // --- The off-season: its stages, one after the other in SeasonStage ---------------------
+  // Enters the off-season: the league ages a year, retirements, the first task screen (an
+  // empty list passes on to the next), and the payroll without last season's dead money.
   void StartPreSeason();
   // The yearly ageing: one year older and one contract year less for every player and coach.
   void AgePlayersandContracts();
   // Adds the off-season task bar, naming the stage, on top of the current screen.
   void OffSeasonHeader();
+  // Next of the task bar and of the off-season menu: the stage's bookkeeping, then the next
+  // stage and its task screen. Does nothing in a stage that Next does not leave.
+  void FncPreSeasonNext();
+  // Current Task of the task bar; FncCurrentTaskFnc is the same for the screens that close
+  // back onto the off-season. Re-opens the task screen of the stage; outside the off-season's
+  // task stages it does nothing.
+  void FncCurrentTask();
+  void FncCurrentTaskFnc();
+  // The task screens of the stages, each opened by Next on entering the stage and by Current
+  // Task.
+  void StaffSigning();
+  void DraftScouting();
+  void RookieDraft();
+  // The free-agent list of a free-agency week. Every call counts in FreeAgencyCounter, and
+  // only the first five of an off-season run a bidding pass of the computer teams.
+  void FreeAgency();
+  // Next of the final week: the new season's draft class, depth charts and form, the computer
+  // rosters trimmed and filled, and the hub, which saves the new season.
+  void EndOfOffSeason();
+  // Cuts every computer roster to 13 and fills it from the free agents, at most one a pass in
+  // three passes, by a falling value bar; then the depth charts. The user's roster is left.
+  void AddNDropRosters();
+
+  // The stages' own work, done by the retirements, the staff signing of the computer teams and
+  // free agency.
+  void TestRetiredPlayers();
+  void RetiredPlayers();
+  void ExpiredPlayers();
+  void RemovePlayersNotOnTeams();
+  void MakeOffersToCoaches();
+  void AssignAllCoaches();
+  void ResetOffersMadeLimit();
+  void FAIncrementWeek();
+  void UpdateContractOffers();
+  void FASignPlayers();
+  void FASignPlayersFinal();
+
+  // Every step that a stage hands to other work passes here by its name first (the stage
+  // handlers, the stages' own work, the screens of other rooms, the news card). A test puts a
+  // recorder here; when it returns true it stood in for the step, which then does not run.
+  std::function<bool(std::string_view step)> StepStandIn;
 
   // --- Payroll -----------------------------------------------------------------------------
   // Recomputes TeamSalary of the team: its roster's wages under running contracts, plus the
@@ -48,13 +94,25 @@ class Office {
   void ViewFreeAgentList();
   void ViewFinancials();
   void ViewTeam();
-  // The off-season menu's trade button and its Next (the next off-season task).
+  // The off-season menu's trade button.
   void FncOffSeasonTrades();
-  void FncPreSeasonNext();
-  // The task bar's Current Task: the screen of the stage the off-season stands at.
-  void FncCurrentTask();
 
  private:
+  // Runs one step of a stage, unless StepStandIn stands in for it.
+  template <typename Work>
+  void Step(std::string_view name, Work&& work) {
+    if (StepStandIn && StepStandIn(name)) return;
+    work();
+  }
+  // The stage's text is this one.
+  bool StageIs(std::string_view stage) const;
+  void SetStage(std::string_view stage);
+  // Shows the news card when LeagueNews holds rows.
+  void NewsCardIfAny();
+  // The depth charts of the clubs 0 to 29, and of a founded club, whose rosters hold more than
+  // 7 entries.
+  void ReorderDepthCharts();
+
   FranchiseApp& app;
 };
 

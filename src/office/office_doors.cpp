@@ -52,11 +52,8 @@ void Office::ViewCurrentRosters() {
 }
 
 // The screens behind the menus open nothing until they are built.
-void Office::ViewFreeAgentList() {}
 void Office::ViewFinancials() {}
 void Office::ViewTeam() {}
 void Office::FncOffSeasonTrades() {}
-void Office::FncPreSeasonNext() {}
-void Office::FncCurrentTask() {}
 
 }  // namespace qx::office

@@ -272,11 +272,13 @@ TEST_F(NewGame, FoundedLaunchEntersTheOffSeasonAndSavesNothing) {
   app.u = 5;
   launch(FoundedTeamIndex, 1);
 
-  EXPECT_EQ(app.GameVariables.at(gv::SeasonStage).str(), "Retired");
+  // Nobody retired and the empty roster has no contract that ran out: the off-season opens on
+  // the staff signing.
+  EXPECT_EQ(app.GameVariables.at(gv::SeasonStage).str(), "Staff Signing");
   EXPECT_EQ(app.playoffsStarted.str(), "Nope");
   EXPECT_TRUE(sameAs(*app.QX27().get("GameVariables1"), "an earlier game"));
   EXPECT_FALSE(app.QX27().has("TeamInfo1"));
-  EXPECT_TRUE(game.exists("Background1"));
+  EXPECT_TRUE(game.exists("OffSeasonTasks"));
   EXPECT_TRUE(game.exists("MainMenuPreseason"));
 
   // The league has aged a year: rostered players hold 0 to 4 contract years, the free agents one
@@ -477,7 +479,7 @@ TEST_F(NewGameFromMenu, FoundedTeamStartsInTheOffSeasonUnsaved) {
   EXPECT_TRUE(sameAs(app.Roster.at(30), Value{-1}));
   EXPECT_EQ(app.Schedule.size(), 31u * 30 / 2);
   EXPECT_EQ(app.GameVariables.at(gv::AvailableFunds).num(), 44);
-  EXPECT_EQ(app.GameVariables.at(gv::SeasonStage).str(), "Retired");
+  EXPECT_EQ(app.GameVariables.at(gv::SeasonStage).str(), "Staff Signing");
   EXPECT_TRUE(game.exists("MainMenuPreseason"));
   EXPECT_FALSE(app.QX27().has("GameVariables1"));
   expectSeeded();

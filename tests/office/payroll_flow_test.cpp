@@ -59,6 +59,11 @@ TEST_F(PayrollFlow, TheOffSeasonShedsTheDeadMoneyAndTheContractsThatRanOut) {
   app().office.StartPreSeason();
   EXPECT_EQ(num(var(gv::DroppedPlayerSalary)), 0);
   EXPECT_NEAR(num(userTeam().at(model::TeamSalary)), staying, 1e-9);
+  // The first task screen was drawn before the recomputation: its menu shows the season's end.
+  ASSERT_EQ(var(gv::SeasonStage).text(), "Expired player contracts");
+  EXPECT_EQ(text("MainMenuPreseason/Player"), mil(withDeadMoney));
+  EXPECT_EQ(text("MainMenuPreseason/CapRoom"), mil(62.5 - withDeadMoney));
+  tap("OffSeasonTasks/CurrentTask");
   EXPECT_EQ(text("MainMenuPreseason/Player"), mil(staying));
   EXPECT_EQ(text("MainMenuPreseason/CapRoom"), mil(62.5 - staying));
 }

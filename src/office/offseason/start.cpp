@@ -1,7 +1,4 @@
-// The way into the off-season until its task sequence is built: the league ages a year, the
-// stage becomes "Retired", the user's payroll sheds its dead money and the off-season backdrop,
-// task bar and side menu are shown. The retirements and the stage screens come with the front
-// office.
+// The way into the off-season and the yearly ageing of the whole league.
 #include "app/franchise_app.h"
 #include "model/coach_record.h"
 #include "model/game_variables.h"
@@ -34,18 +31,21 @@ void Office::AgePlayersandContracts() {
 
 void Office::StartPreSeason() {
   AgePlayersandContracts();
-  // The dead money is paid off and the contracts that ran out leave the payroll. Until the
-  // retirement screen replaces this one, the menu below shows the figure of the new off-season.
+  app.shell.ClearScreen();
+  app.BGImage = display::create("Background1");
+  app.stage.add(app.BGImage);
+  SetStage(gv::season_stage::Retired);
+  OffSeasonHeader();
+  app.menu.LoadPreseasonMenu();
+  Step("TestRetiredPlayers", [this] { TestRetiredPlayers(); });
+  // An empty list passes on by itself, so the off-season may open on a later stage.
+  Step("RetiredPlayers", [this] { RetiredPlayers(); });
+  // Only now are last season's dead money and the contracts that ran out off the books: the
+  // first task screen's menu still shows the payroll the season ended with.
   app.GameVariables[gv::DroppedPlayerSalary] = 0;
   const double user = num(app.GameVariables.at(gv::UserTeamIndex));
   if (user >= 0 && user < static_cast<double>(app.TeamInfo.size()))
     CalculateTeamSal(static_cast<int>(user));
-  app.shell.ClearScreen();
-  app.BGImage = display::create("Background1");
-  app.stage.add(app.BGImage);
-  app.GameVariables[gv::SeasonStage] = gv::season_stage::Retired;
-  OffSeasonHeader();
-  app.menu.LoadPreseasonMenu();
 }
 
 }  // namespace qx::office
