@@ -13,9 +13,13 @@
 // match (the continue button, the closing of the game-plan page) calls NextGamePlayChoice.
 // After the final buzzer (MatchOver) every entry does nothing until the next tip-off.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/value.h"
+#include "match/engine/hot.h"
 #include "match/gameplan/gameplan.h"
 
 namespace qx {
@@ -175,6 +179,46 @@ class Match {
   bool userHasGamesLeft() const;
   // A watched game stands before its tip-off, at a period break or in a time-out.
   bool atBreak() const;
+
+  // A session of the engine: the driver loop, or a step called on its own. While one lasts the
+  // plays read their players through hot(); at its end (and before any call that leaves the
+  // engine) the live values go back to the records.
+  struct Session {
+    explicit Session(Match& m);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    Match& m;
+  };
+  friend struct Session;
+  Hot& hot(const Value& id) {
+    const double n = id.num();
+    if (n >= 0 && n < static_cast<double>(hot_.size())) {
+      Hot& h = hot_[static_cast<std::size_t>(n)];
+      if (h.epoch == epoch_) return h;
+    }
+    return loadHot(id);
+  }
+  Hot& loadHot(const Value& id);
+  void flushHot();
+  // The scores as the plays keep them while a session lasts, home first: taken from the
+  // players at its start, then raised by every basket and free throw made.
+  std::array<int, 2> running_{};
+  void recountScores();
+  void scored(bool home, int points) { running_[home ? 0 : 1] += points; }
+  // The running scores into the numbers and the score texts.
+  void showScores();
+  // A defence-set value of the user's club when the side is the user's, else 0.
+  double mod(bool home, int column) const;
+  bool userSideIs(bool home) const { return user_ != 0 && (user_ == 1) == home; }
+  std::vector<Hot> hot_;
+  std::vector<std::size_t> touched_;
+  std::uint32_t epoch_ = 0;
+  int sessions_ = 0;
+  Hot scratch_;
+  // Of the session: the user's side (+1 home, -1 away, 0 none) and his club's defence set.
+  int user_ = 0;
+  std::array<double, 9> userMods_{};
 };
 
 }  // namespace qx::match

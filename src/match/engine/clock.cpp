@@ -1,6 +1,7 @@
 // The clock step after a play that takes time, and the clock on the match screen.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/franchise_app.h"
 #include "match/engine/screen.h"
@@ -22,12 +23,14 @@ std::string secondsText(int s) {
 }  // namespace
 
 void Match::MoveTime() {
-  UpdateTeamScores();
+  Session session(*this);
+  // The scores the plays kept since the session began from the players' columns.
+  showScores();
   CheckInjury();
   // The computer coaches every side but the user's in a watched match.
   const bool watch = watched(app);
-  if (!(watch && isUserSide(app, true))) CPUsubs(app.Home, true);
-  if (!(watch && isUserSide(app, false))) CPUsubs(app.Away, false);
+  if (!(watch && userSideIs(true))) CPUsubs(app.Home, true);
+  if (!(watch && userSideIs(false))) CPUsubs(app.Away, false);
 
   int t = 8 + app.random.R(9);
   // The last minute never runs past zero, and a step never runs backwards: skipped displays
@@ -63,22 +66,27 @@ void Match::updateTimeDisplay() {
 }
 
 void Match::energyStep(Value& side, int t) {
-  const int n = static_cast<int>(side.size());
+  Session session(*this);
+  const List& ids = std::as_const(side).items();
+  const int n = static_cast<int>(ids.size());
   for (int s = 0; s < n; ++s) {
-    Value& p = record(app, side.at(static_cast<std::size_t>(s)));
-    double energy = col(p, PlayerFatigue);
+    Hot& h = hot(ids[static_cast<std::size_t>(s)]);
+    double energy = h.energy;
     if (s < OnCourt) {
-      add(p, PlayerGameSeconds, t);
+      h.seconds += t;
+      h.secondsChanged = true;
       // A low-stamina player at a high defensive intensity would divide by zero or less; the
       // divisor keeps its floor of 1, where the drain is steepest.
-      const double divisor =
-          std::max(col(p, PlayerStaminaRating) - 8 * col(p, PlayerDefIntensity), 1.0);
+      const double divisor = std::max(h.stamina - 8 * h.defIntensity, 1.0);
       energy -= 3.0 * t / divisor;
       energy = std::clamp(energy, 1.0, 100.0);
     } else {
       energy = std::min(energy + t / 20.0, 100.0);
     }
-    p[PlayerFatigue] = energy;
+    if (!(energy == h.energy)) {
+      h.energy = energy;
+      h.energyChanged = true;
+    }
   }
 }
 

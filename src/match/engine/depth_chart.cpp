@@ -91,9 +91,11 @@ void Match::AutoOrderTopFive(Value& lineup) {
     minutes[slot] = PlannedMins(player.at(model::PlayerMins));
     positions[slot] = player.at(model::PlayerPosition).text();
   }
-  app.TempRosterSpot = Value::emptyList();
-  for (int slot : SeatTopFive(minutes, positions)) app.TempRosterSpot.push(lineup.at(slot));
-  for (int place = 0; place < StarterPlaces; ++place) lineup[place] = app.TempRosterSpot.at(place);
+  // The five are moved through a scratch of their own: no list is built at every call.
+  const std::array<int, StarterPlaces> seat = SeatTopFive(minutes, positions);
+  std::array<Value, StarterPlaces> seated;
+  for (int place = 0; place < StarterPlaces; ++place) seated[place] = lineup.at(seat[place]);
+  for (int place = 0; place < StarterPlaces; ++place) lineup[place] = std::move(seated[place]);
 }
 
 }  // namespace qx::match

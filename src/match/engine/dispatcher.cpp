@@ -14,6 +14,7 @@ void Match::drive() {
   // is already running takes it.
   if (driving_) return;
   driving_ = true;
+  Session session(*this);
   while (next_ != Step::None && !app.MatchOver) {
     const Step step = next_;
     next_ = Step::None;
@@ -41,7 +42,7 @@ void Match::GamePlayWatching() {
 }
 
 void Match::runPendingPlay() {
-  const int user = userSide(app);
+  const int user = user_;
   const bool userHasBall = user != 0 && (user == 1) == app.possesion;
   const Value& nextPlay = app.NextGamePlay;
 
@@ -50,12 +51,14 @@ void Match::runPendingPlay() {
   if (app.pendingTimeout && user != 0 && (userHasBall || app.SubsPossible) &&
       (isPlay(nextPlay, play::Offense) || isPlay(nextPlay, play::FreeThrows) ||
        isPlay(nextPlay, play::StartPossesion))) {
+    flushHot();
     plan.GoForTimeout();
     return;
   }
   // 2. The user's substitutions at a dead ball, served only in a watched match of his: a
   //    request left over must not pause a simulated run.
   if (app.SubsPossible && app.pendingSubs && user != 0 && watched(app)) {
+    flushHot();
     plan.GoForSubs();
     return;
   }
@@ -82,28 +85,30 @@ void Match::inbound() {
 // The side with the ball loses it; the other side starts a possession after the clock ran.
 void Match::loseBall(const Value& player, bool steal) {
   app.possesion = !app.possesion;
-  app.NextGamePlay = play::StartPossesion;
+  setPlay(app, play::StartPossesion);
   app.Skiptime = false;
   TurnOverOutcome(player, app.possesion, steal);
   GamePlayWatching();
 }
 
 void Match::StartPossesion() {
+  Session session(*this);
   app.Skiptime = true;
-  app.NextGamePlay = play::Offense;
+  setPlay(app, play::Offense);
   const bool homeBall = app.possesion;
-  if (app.pendingTimeout && isUserSide(app, homeBall)) {
+  if (app.pendingTimeout && userSideIs(homeBall)) {
+    flushHot();
     plan.GoForTimeout();
     return;
   }
 
   // Steal roll over the five defenders.
-  Value& defence = lineup(app, !homeBall);
-  const double stealMod = userMod(app, !homeBall, TeamStealMod);
+  const Value& defence = lineup(app, !homeBall);
+  const double stealMod = mod(!homeBall, TeamStealMod);
   for (int s = 0; s < OnCourt; ++s) {
     const int d = homeBall ? app.random.R(1300) : 1 + app.random.R(1300);
     const Value& id = defence.at(static_cast<std::size_t>(s));
-    if (perMinute(record(app, id), PlayerStatlineSTL) * (500 + 3 * stealMod) > d) {
+    if (hot(id).stealRate * (500 + 3 * stealMod) > d) {
       loseBall(Value(id), true);
       return;
     }
@@ -111,11 +116,11 @@ void Match::StartPossesion() {
 
   // Turnover roll over the five with the ball.
   Value& offenceSide = lineup(app, homeBall);
-  const double turnoverMod = userMod(app, homeBall, TeamTurnoverMod);
+  const double turnoverMod = mod(homeBall, TeamTurnoverMod);
   for (int s = 0; s < OnCourt; ++s) {
     const int d = app.random.R(2000);
     const Value& id = offenceSide.at(static_cast<std::size_t>(s));
-    if (perMinute(record(app, id), PlayerStatlineTO) * (400 + 2 * turnoverMod) > d) {
+    if (hot(id).turnoverRate * (400 + 2 * turnoverMod) > d) {
       loseBall(Value(id), false);
       return;
     }
@@ -126,14 +131,19 @@ void Match::StartPossesion() {
 }
 
 void Match::offense(const Value& side) {
+  Session session(*this);
   std::array<double, OnCourt> weight{};
   double sum = 0;
   for (int s = 0; s < OnCourt; ++s) {
-    Value& p = record(app, side.at(static_cast<std::size_t>(s)));
-    double w = (col(p, PlayerStatlineInsideFGA) + col(p, PlayerStatlineTPA)) /
-               col(p, PlayerStatlineGames) / col(p, PlayerStatlineMinutes);
-    w = w + w * col(p, PlayerOffIntensity) / 10;
-    p[PlayerShotWeight] = w;
+    const Value& id = side.at(static_cast<std::size_t>(s));
+    Hot& h = hot(id);
+    double w = h.shotWeight;
+    w = w + w * h.offIntensity / 10;
+    // The record holds the weight of every shot; writing the same again changes nothing.
+    if (!(w == h.shotWeightWritten)) {
+      record(app, id)[PlayerShotWeight] = w;
+      h.shotWeightWritten = w;
+    }
     weight[static_cast<std::size_t>(s)] = w;
     sum += w;
   }

@@ -22,6 +22,7 @@ const Value& onFloor(FranchiseApp& app, int i) {
 }  // namespace
 
 void Match::rebound() {
+  Session session(*this);
   app.SubsPossible = false;
   app.Skiptime = true;
   const int d = 1 + app.random.R(1000);
@@ -29,16 +30,12 @@ void Match::rebound() {
 
   std::array<double, OnFloor> weight{};
   double sum = 0;
-  const int user = userSide(app);
   for (int i = 0; i < OnFloor; ++i) {
     const bool home = i < OnCourt;
     const bool shooting = home == shotHome;
-    const Value& p = record(app, onFloor(app, i));
-    double w = perMinute(p, shooting ? PlayerStatlineOREB : PlayerStatlineDREB);
-    if (user != 0 && (user == 1) == home) {
-      const Value& team = teamRow(app, app.GameVariables.at(gv::UserTeamIndex));
-      w *= 1 + col(team, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
-    }
+    const Hot& h = hot(onFloor(app, i));
+    double w = shooting ? h.offRebRate : h.defRebRate;
+    if (userSideIs(home)) w *= 1 + mod(home, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
     weight[static_cast<std::size_t>(i)] = w;
     sum += w;
   }
@@ -78,20 +75,21 @@ void Match::rebound() {
     app.VarGameText = lastName(rebounder) + " Defensive Rebound";
   }
   app.possesion = reboundHome;
-  app.NextGamePlay = play::StartPossesion;
+  setPlay(app, play::StartPossesion);
   GamePlayWatching();
 }
 
 void Match::freeBallFnc() {
+  Session session(*this);
   const double d = app.random.next() * 1000;
   double sum = 0;
-  for (int i = 0; i < OnFloor; ++i) sum += col(record(app, onFloor(app, i)), PlayerFastBreak);
+  for (int i = 0; i < OnFloor; ++i) sum += hot(onFloor(app, i)).fastBreak;
   const double u = 1000 / sum;
   // A draw that no band holds (the bands may end a hair below 1000) goes to away slot 4.
   int pick = OnFloor - 1;
   double a = 0;
   for (int i = 0; i < OnFloor; ++i) {
-    const double band = col(record(app, onFloor(app, i)), PlayerFastBreak) * u;
+    const double band = hot(onFloor(app, i)).fastBreak * u;
     if (d >= a && d < a + band) {
       pick = i;
       break;
@@ -101,7 +99,7 @@ void Match::freeBallFnc() {
   const Value& winner = record(app, onFloor(app, pick));
   app.VarGameText = lastName(winner) + " gets the lose ball";
   app.possesion = pick < OnCourt;
-  app.NextGamePlay = play::StartPossesion;
+  setPlay(app, play::StartPossesion);
   GamePlayWatching();
 }
 

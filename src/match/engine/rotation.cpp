@@ -133,7 +133,17 @@ std::array<int, StarterPlaces> SeatTopFive(
 
   std::array<int, StarterPlaces> seat;
   seat.fill(-1);
-  const std::vector<int> order = SortByMins({minutes.begin(), minutes.end()});
+  // Most minutes first, equal minutes in slot order: a stable insertion sort of the five, which
+  // the computer's substitutions run at every call of the picker.
+  std::array<int, StarterPlaces> order{};
+  for (int slot = 0; slot < StarterPlaces; ++slot) {
+    int at = slot;
+    while (at > 0 && minutes[order[at - 1]] < minutes[slot]) {
+      order[at] = order[at - 1];
+      --at;
+    }
+    order[at] = slot;
+  }
   for (int slot : order) {
     const std::array<Place, StarterPlaces>* prefs = &SlotOrder;
     for (const auto& [position, places] : Preference)

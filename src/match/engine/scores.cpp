@@ -25,8 +25,17 @@ int sideScore(FranchiseApp& app, bool home) {
 }  // namespace
 
 void Match::UpdateTeamScores() {
-  app.HomeScoreVar = sideScore(app, true);
-  app.AwayScoreVar = sideScore(app, false);
+  recountScores();
+  showScores();
+}
+
+void Match::recountScores() {
+  running_ = {sideScore(app, true), sideScore(app, false)};
+}
+
+void Match::showScores() {
+  app.HomeScoreVar = running_[0];
+  app.AwayScoreVar = running_[1];
   setPartText(part(HomeScorePart), std::to_string(app.HomeScoreVar));
   setPartText(part(AwayScorePart), std::to_string(app.AwayScoreVar));
 }

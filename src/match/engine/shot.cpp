@@ -22,7 +22,7 @@ int bookFoul(FranchiseApp& app, Value& fouler, bool defenceHome) {
 
 // A trip of free throws for the shooter, who keeps it whatever else changes PID meanwhile.
 void awardFreeThrows(FranchiseApp& app, const Value& shooter, int awarded) {
-  app.NextGamePlay = play::FreeThrows;
+  setPlay(app, play::FreeThrows);
   app.FTC = awarded;
   app.FTShot = 0;
   app.FTShooter = shooter;
@@ -31,6 +31,7 @@ void awardFreeThrows(FranchiseApp& app, const Value& shooter, int awarded) {
 }  // namespace
 
 void Match::attemptShot(const Value& shooterId) {
+  Session session(*this);
   // 1. Set-up.
   app.SubsPossible = false;
   app.PID = shooterId;
@@ -40,11 +41,10 @@ void Match::attemptShot(const Value& shooterId) {
   if (!home) slot = std::max(0, slotOf(app.Away, shooterId, OnCourt));
   Value& attack = lineup(app, home);
   Value& defence = lineup(app, !home);
-  const Value defenderId = defence.at(static_cast<std::size_t>(slot));
-  const Value& matched = record(app, defenderId);
-  const bool againstUser = isUserSide(app, !home);
-  const Value& position = shooter.at(PlayerPosition);
-  double F = position.isText() && position.str() == "PG" ? 940 : 920;
+  const Hot& S = hot(shooterId);
+  const Hot& matched = hot(defence.at(static_cast<std::size_t>(slot)));
+  const bool againstUser = userSideIs(!home);
+  double F = S.position == PosPG ? 940 : 920;
   if (app.AllStarWeekend) F = 1300;
 
   // 2.-4. Double teams and the user's make value.
@@ -52,24 +52,23 @@ void Match::attemptShot(const Value& shooterId) {
     F += 50;
     if (app.DoubleTeamsTotal == 2) F += 50;
   }
-  if (col(shooter, PlayerDoubleTeamed) == 1) F -= 200;
-  F += userMod(app, home, TeamMakeMod);
+  if (S.doubleTeamed == 1) F -= 200;
+  F += mod(home, TeamMakeMod);
 
   // 5. The matched defender.
-  const double D = (col(matched, PlayerDefence) - 70) * 4 + col(matched, PlayerDefIntensity) * 10;
+  const double D = (matched.defence - 70) * 4 + matched.defIntensity * 10;
 
   // 6. Assist.
   Value assister;
   std::string assistText;
-  const double assistMod = userMod(app, home, TeamAssistMod);
+  const double assistMod = mod(home, TeamAssistMod);
   for (int s = 0; s < OnCourt; ++s) {
     if (s == slot) continue;
     const int a = app.random.R(1000);
     const Value& id = attack.at(static_cast<std::size_t>(s));
-    const Value& partner = record(app, id);
-    if (perMinute(partner, PlayerStatlineAST) * (1600 + 2 * assistMod) > a) {
+    if (hot(id).assistRate * (1600 + 2 * assistMod) > a) {
       assister = id;
-      assistText = ", Assist by " + lastName(partner);
+      assistText = ", Assist by " + lastName(record(app, id));
       F += app.random.R(140);
       break;
     }
@@ -80,8 +79,8 @@ void Match::attemptShot(const Value& shooterId) {
     double f = app.possesion ? app.random.R(1000) : 1 + app.random.R(1000);
     if (s == slot) f /= 2;
     const Value id = defence.at(static_cast<std::size_t>(s));
+    if (!(f < 15 + 3 * hot(id).defIntensity)) continue;
     Value& fouler = record(app, id);
-    if (!(f < 15 + 3 * col(fouler, PlayerDefIntensity))) continue;
     app.SubsPossible = true;
     const int teamFouls = bookFoul(app, fouler, !home);
     const std::string name = lastName(fouler);
@@ -90,7 +89,7 @@ void Match::attemptShot(const Value& shooterId) {
     if (teamFouls >= 5) {
       awardFreeThrows(app, shooterId, 2);
     } else {
-      app.NextGamePlay = play::StartPossesion;
+      setPlay(app, play::StartPossesion);
     }
     app.Skiptime = false;
     GamePlayWatching();
@@ -99,26 +98,26 @@ void Match::attemptShot(const Value& shooterId) {
 
   // 8. Two or three.
   const int c = 1 + app.random.R(1000);
-  const double tpa = col(shooter, PlayerStatlineTPA);
-  const bool three = tpa / (tpa + col(shooter, PlayerStatlineInsideFGA)) * 1000 > c;
+  const bool three = S.threeShare * 1000 > c;
   const ShotKind kind = three ? ShotKind::Outside : ShotKind::Inside;
   const std::string shooterName = lastName(shooter);
   app.Skiptime = false;
 
   // 9.1 / 10.1 Block.
-  const double blockMod = userMod(app, !home, TeamBlockMod);
+  const double blockMod = mod(!home, TeamBlockMod);
   for (int s = 0; s < OnCourt; ++s) {
     const int b = 1 + app.random.R(1000);
-    Value& blocker = record(app, defence.at(static_cast<std::size_t>(s)));
+    const Value& blockerId = defence.at(static_cast<std::size_t>(s));
     const double reach = three ? 150 + blockMod : 500 + 2 * blockMod;
-    if (!(perMinute(blocker, PlayerStatlineBLK) * reach > b)) continue;
+    if (!(hot(blockerId).blockRate * reach > b)) continue;
+    Value& blocker = record(app, blockerId);
     app.VarGameText =
         lastName(blocker) + " Blocks " + shooterName + (three ? " 3Pt attempt" : " 2pt attempt");
     add(blocker, PlayerGameBLK, 1);
     // A blocked try is a missed attempt, so twos (FGA - TPA) never go negative.
     add(shooter, PlayerGameFGA, 1);
     if (three) add(shooter, PlayerGameTPA, 1);
-    app.NextGamePlay = play::LooseBall;
+    setPlay(app, play::LooseBall);
     GamePlayWatching();
     return;
   }
@@ -132,8 +131,8 @@ void Match::attemptShot(const Value& shooterId) {
     if (!three) f = 1 + app.random.R(1000);
     if (s == slot) f /= 2;
     const Value id = defence.at(static_cast<std::size_t>(s));
+    if (!(f < 19 + 4 * hot(id).defIntensity)) continue;
     Value& fouler = record(app, id);
-    if (!(f < 19 + 4 * col(fouler, PlayerDefIntensity))) continue;
     fouled = true;
     app.SubsPossible = true;
     const int teamFouls = bookFoul(app, fouler, !home);
@@ -145,18 +144,16 @@ void Match::attemptShot(const Value& shooterId) {
 
   // 9.3 / 10.3 The make roll; a tired shooter finds it harder.
   double m = 1 + app.random.R(1000) + D;
-  const double energy = col(shooter, PlayerFatigue);
+  const double energy = S.energy;
   if (energy < 70) m += (70 - energy) * (three ? 2.5 : 3);
   bool made;
   if (three) {
-    if (againstUser) F += userMod(app, !home, TeamOpp3PtMakeMod);
-    made = col(shooter, PlayerStatlineTPP) * (F + col(shooter, PlayerOutsideHotCold)) > m;
+    if (againstUser) F += mod(!home, TeamOpp3PtMakeMod);
+    made = S.threeFGP * (F + col(shooter, PlayerOutsideHotCold)) > m;
   } else {
-    if (againstUser) F += userMod(app, !home, TeamOpp2PtMakeMod);
-    const double fgp = col(shooter, PlayerStatlineInsideFGP);
-    made = (fgp - fgp * col(shooter, PlayerOffIntensity) / 30) *
-               (F + col(shooter, PlayerInsideHotCold)) >
-           m;
+    if (againstUser) F += mod(!home, TeamOpp2PtMakeMod);
+    const double fgp = S.insideFGP;
+    made = (fgp - fgp * S.offIntensity / 30) * (F + col(shooter, PlayerInsideHotCold)) > m;
   }
 
   if (made) {
@@ -167,6 +164,7 @@ void Match::attemptShot(const Value& shooterId) {
       add(shooter, PlayerGameTPM, 1);
     }
     StreakAfterShot(shooter, kind, true);
+    scored(home, three ? 3 : 2);
     if (!assister.isUnset()) add(record(app, assister), PlayerGameAST, 1);
     app.VarGameText =
         shooterName + (three ? " Makes a 3PT" : " Makes a FG") + foulText + assistText;
@@ -174,7 +172,7 @@ void Match::attemptShot(const Value& shooterId) {
       app.SubsPossible = true;
       awardFreeThrows(app, shooterId, 1);
     } else {
-      app.NextGamePlay = play::Inbound;
+      setPlay(app, play::Inbound);
     }
   } else {
     app.VarGameText = shooterName + (three ? " Misses a 3PT" : " Misses a FG") + foulText;
@@ -184,7 +182,7 @@ void Match::attemptShot(const Value& shooterId) {
       add(shooter, PlayerGameFGA, 1);
       if (three) add(shooter, PlayerGameTPA, 1);
       StreakAfterShot(shooter, kind, false);
-      app.NextGamePlay = play::Rebound;
+      setPlay(app, play::Rebound);
     }
   }
   app.Skiptime = false;

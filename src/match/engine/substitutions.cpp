@@ -14,22 +14,17 @@ using namespace model;
 namespace {
 
 // The positions searched for the player leaving each court slot, in order.
-constexpr std::array<std::array<std::string_view, 3>, OnCourt> Searched = {{
-    {"C", "PF", ""},
-    {"PF", "SF", "C"},
-    {"SF", "SG", "PF"},
-    {"SG", "PG", "SF"},
-    {"PG", "SG", ""},
+constexpr std::array<std::array<Position, 3>, OnCourt> Searched = {{
+    {PosC, PosPF, NoPosition},
+    {PosPF, PosSF, PosC},
+    {PosSF, PosSG, PosPF},
+    {PosSG, PosPG, PosSF},
+    {PosPG, PosSG, NoPosition},
 }};
 
 // A bench player may come in while he has fewer than 6 fouls and no injury.
 bool fit(const Value& p) {
   return col(p, PlayerGameFouls) < 6 && col(p, PlayerInjuryGames) == 0;
-}
-
-bool plays(const Value& p, std::string_view position) {
-  const Value& v = p.at(PlayerPosition);
-  return v.isText() && v.str() == position;
 }
 
 // Only stored data out of its ranges (planned minutes below 0) could keep the computer calling
@@ -39,6 +34,7 @@ constexpr int MostPickerCalls = 1000;
 }  // namespace
 
 void Match::SubThisPlayerNow(const Value& player) {
+  Session session(*this);
   const bool forced = app.MustSub.truthy();
   app.MustSub = false;
   if (!app.TempInGameRosterCPU) return;
@@ -48,60 +44,70 @@ void Match::SubThisPlayerNow(const Value& player) {
   if (leaving < 0) return;
 
   // 1. The candidates: fit bench players by the positions of the slot, else any fit one.
-  std::array<int, 16> found{};
+  struct Candidate {
+    int slot;
+    const Hot* hot;
+  };
+  std::array<Candidate, 16> bench{};
+  int benchCount = 0;
+  for (int s = OnCourt; s < n && benchCount < static_cast<int>(bench.size()); ++s)
+    if (s != leaving) bench[benchCount++] = {s, &hot(side.at(static_cast<std::size_t>(s)))};
+  std::array<Candidate, 16> found{};
   int count = 0;
-  auto collect = [&](std::string_view position) {
-    for (int s = OnCourt; s < n && count < static_cast<int>(found.size()); ++s) {
-      if (s == leaving) continue;
-      const Value& p = record(app, side.at(static_cast<std::size_t>(s)));
-      if (fit(p) && (position.empty() || plays(p, position))) found[count++] = s;
+  auto collect = [&](Position position, bool any) {
+    for (int b = 0; b < benchCount; ++b) {
+      const Candidate& c = bench[static_cast<std::size_t>(b)];
+      if ((any || c.hot->position == position) &&
+          fit(record(app, side.at(static_cast<std::size_t>(c.slot)))))
+        found[count++] = c;
     }
   };
   if (leaving < OnCourt)
-    for (std::string_view position : Searched[static_cast<std::size_t>(leaving)])
-      if (!position.empty()) collect(position);
-  if (count == 0) collect("");
+    for (Position position : Searched[static_cast<std::size_t>(leaving)])
+      if (position != NoPosition) collect(position, false);
+  if (count == 0) collect(NoPosition, true);
 
   auto swapWith = [&](int s) {
     std::swap(side[static_cast<std::size_t>(leaving)], side[static_cast<std::size_t>(s)]);
   };
   // 2. Forced: the first candidate, whatever his energy and minutes.
   if (forced) {
-    if (count > 0) swapWith(found[0]);
+    if (count > 0) swapWith(found[0].slot);
     return;
   }
   // 3. Free: up to five rounds of the four tests.
-  const Value& out = record(app, player);
-  const double outEnergy = col(out, PlayerFatigue);
+  const Hot& out = hot(player);
   const bool lateGame = (quarterIs(app, "Q4") && app.gameMins < 7) || quarterIs(app, "OT");
   for (int round = 0; round < 5; ++round)
     for (int k = 0; k < count; ++k) {
       const double R = app.random.next() * 400;
-      const Value& c = record(app, side.at(static_cast<std::size_t>(found[k])));
-      const double mins = col(c, PlayerMins);
-      const double energy = col(c, PlayerFatigue);
-      const bool fresh = energy > 90;
-      const bool samePosition = plays(c, out.at(PlayerPosition).text());
+      const Hot& c = *found[static_cast<std::size_t>(k)].hot;
+      const double mins = c.plannedMins;
+      const bool fresh = c.energy > 90;
+      const bool samePosition = c.position != NoPosition && c.position == out.position;
       if ((mins > 30 && lateGame) || (samePosition && mins * 1.5 > R && fresh) ||
-          (mins > R && fresh) || (fresh && (R < 4 || (R < 30 && outEnergy < 50)))) {
-        swapWith(found[k]);
+          (mins > R && fresh) || (fresh && (R < 4 || (R < 30 && out.energy < 50)))) {
+        swapWith(found[static_cast<std::size_t>(k)].slot);
         return;
       }
     }
 }
 
 void Match::CPUsubs(Value& side, bool homeSide) {
+  Session session(*this);
   app.TempInGameRosterCPU = &lineup(app, homeSide);
+  const bool q4 = quarterIs(app, "Q4");
+  const bool overtime = quarterIs(app, "OT");
   int calls = 0;
   int s = 0;
   while (s < OnCourt && s < static_cast<int>(side.size())) {
-    const Value id = side.at(static_cast<std::size_t>(s));
-    const Value& p = record(app, id);
-    const double m = col(p, PlayerMins);
-    const double e = col(p, PlayerFatigue);
-    bool considered = e < 85 || quarterIs(app, "Q4") || (quarterIs(app, "OT") && m < 18) || m < 10;
-    if (m > 30 && (quarterIs(app, "OT") || (quarterIs(app, "Q4") && app.gameMins < 6)))
-      considered = false;
+    // The picker reads the player leaving before it swaps him, so his cell may be passed.
+    const Value& id = side.at(static_cast<std::size_t>(s));
+    const Hot& h = hot(id);
+    const double m = h.plannedMins;
+    const double e = h.energy;
+    bool considered = e < 85 || q4 || (overtime && m < 18) || m < 10;
+    if (m > 30 && (overtime || (q4 && app.gameMins < 6))) considered = false;
     if (considered) {
       const double draw = app.random.next() * (e < 65 ? 100 : 300);
       if (48 - m > draw && calls < MostPickerCalls) {

@@ -1,4 +1,5 @@
 // A lost ball (a steal, or a turnover of one of seven kinds) and one free throw of a trip.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -30,6 +31,7 @@ constexpr std::array<TurnoverKind, 7> Kinds = {{
 }  // namespace
 
 void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal) {
+  Session session(*this);
   const int t = app.random.R(1000);
   if (steal) {
     Value& stealer = record(app, playerId);
@@ -40,7 +42,7 @@ void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal
     double sum = 0;
     for (int s = 0; s < OnCourt; ++s) {
       weight[static_cast<std::size_t>(s)] =
-          perMinute(record(app, robbedSide.at(static_cast<std::size_t>(s))), PlayerStatlineTO);
+          hot(robbedSide.at(static_cast<std::size_t>(s))).turnoverRate;
       sum += weight[static_cast<std::size_t>(s)];
     }
     const double u = 1000 / sum;
@@ -82,19 +84,25 @@ void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal
 }
 
 void Match::FreeThrows(const Value& shooterId, int awarded, int taken) {
+  Session session(*this);
   app.Skiptime = true;
   const double v = app.random.next() * 1000;
   Value& shooter = record(app, shooterId);
   add(shooter, PlayerGameFTA, 1);
   app.FTShot = taken + 1;
-  const bool made = col(shooter, PlayerStatlineFTP) * 1000 >= v;
-  if (made) add(shooter, PlayerGameFTM, 1);
+  const bool made = hot(shooterId).freeThrowFGP * 1000 >= v;
+  if (made) {
+    add(shooter, PlayerGameFTM, 1);
+    // The trip's shooter scores for his side even when he has left the court meanwhile.
+    const int n = static_cast<int>(std::max(app.TipOffHome.size(), app.Home.size()));
+    scored(slotOf(app.Home, shooterId, n) >= 0 || slotOf(app.TipOffHome, shooterId, n) >= 0, 1);
+  }
   app.VarGameText = lastName(shooter) + (made ? " makes FT " : " misses FT ") +
                     std::to_string(app.FTShot) + " of " + std::to_string(awarded);
   // ">=" ends a trip that was awarded none.
   if (app.FTShot >= awarded) {
     app.FTShot = 0;
-    app.NextGamePlay = made ? play::Inbound : play::Rebound;
+    setPlay(app, made ? play::Inbound : play::Rebound);
   }
   GamePlayWatching();
 }

@@ -1,0 +1,34 @@
+// What the plays read of a lineup player, taken from his record once per run of the engine
+// (a period of a simulated match, one step of a watched one) instead of cell by cell at every
+// play. Nothing outside the engine runs while it plays, so the ratings, rates and settings
+// cannot change meanwhile; energy and seconds played are kept here while the engine runs and
+// written back to the record before anything else may read it.
+#pragma once
+#include <cstdint>
+
+namespace qx::match {
+
+// The positions of the five court slots, in slot order.
+enum Position : std::int8_t { NoPosition = -1, PosC, PosPF, PosSF, PosSG, PosPG };
+
+struct Hot {
+  std::uint32_t epoch = 0;
+  Position position = NoPosition;
+  // Per-minute statline rates.
+  double stealRate = 0, turnoverRate = 0, assistRate = 0, blockRate = 0;
+  double offRebRate = 0, defRebRate = 0;
+  // (InsideFGA + TPA) / Games / Minutes, before the offensive intensity.
+  double shotWeight = 0;
+  // TPA / (TPA + InsideFGA).
+  double threeShare = 0;
+  double insideFGP = 0, threeFGP = 0, freeThrowFGP = 0;
+  double fastBreak = 0, defence = 0, stamina = 0;
+  double defIntensity = 0, offIntensity = 0, doubleTeamed = 0, plannedMins = 0;
+  // The shot weight last written into the record.
+  double shotWeightWritten = 0;
+  // Live values, written back when changed.
+  double energy = 0, seconds = 0;
+  bool energyChanged = false, secondsChanged = false;
+};
+
+}  // namespace qx::match
