@@ -200,6 +200,26 @@ class Match {
     return loadHot(id);
   }
   Hot& loadHot(const Value& id);
+  // The player in a slot of Home or Away: the slots' players are looked up once until the
+  // lineup changes (a substitution, a re-seating) or the session writes back.
+  Hot& hotAt(const Value& side, int slot) {
+    SlotCache& c = slots_[&side == homeLineup_ ? 0 : 1];
+    if (c.epoch == epoch_ && c.changes == lineupChanges_ && c.side == &side && slot < c.count)
+      return *c.at[static_cast<std::size_t>(slot)];
+    return refillSlots(side, slot);
+  }
+  Hot& refillSlots(const Value& side, int slot);
+  void lineupChanged() { ++lineupChanges_; }
+  struct SlotCache {
+    const Value* side = nullptr;
+    std::uint32_t epoch = 0;
+    std::uint32_t changes = 0;
+    int count = 0;
+    std::array<Hot*, 16> at{};
+  };
+  std::array<SlotCache, 2> slots_{};
+  std::uint32_t lineupChanges_ = 0;
+  const Value* homeLineup_ = nullptr;
   void flushHot();
   // The scores as the plays keep them while a session lasts, home first: taken from the
   // players at its start, then raised by every basket and free throw made.

@@ -1,7 +1,6 @@
 // The clock step after a play that takes time, and the clock on the match screen.
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "app/franchise_app.h"
 #include "match/engine/screen.h"
@@ -67,10 +66,9 @@ void Match::updateTimeDisplay() {
 
 void Match::energyStep(Value& side, int t) {
   Session session(*this);
-  const List& ids = std::as_const(side).items();
-  const int n = static_cast<int>(ids.size());
+  const int n = static_cast<int>(side.size());
   for (int s = 0; s < n; ++s) {
-    Hot& h = hot(ids[static_cast<std::size_t>(s)]);
+    Hot& h = hotAt(side, s);
     double energy = h.energy;
     if (s < OnCourt) {
       h.seconds += t;

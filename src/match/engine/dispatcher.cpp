@@ -107,9 +107,8 @@ void Match::StartPossesion() {
   const double stealMod = mod(!homeBall, TeamStealMod);
   for (int s = 0; s < OnCourt; ++s) {
     const int d = homeBall ? app.random.R(1300) : 1 + app.random.R(1300);
-    const Value& id = defence.at(static_cast<std::size_t>(s));
-    if (hot(id).stealRate * (500 + 3 * stealMod) > d) {
-      loseBall(Value(id), true);
+    if (hotAt(defence, s).stealRate * (500 + 3 * stealMod) > d) {
+      loseBall(Value(defence.at(static_cast<std::size_t>(s))), true);
       return;
     }
   }
@@ -119,9 +118,8 @@ void Match::StartPossesion() {
   const double turnoverMod = mod(homeBall, TeamTurnoverMod);
   for (int s = 0; s < OnCourt; ++s) {
     const int d = app.random.R(2000);
-    const Value& id = offenceSide.at(static_cast<std::size_t>(s));
-    if (hot(id).turnoverRate * (400 + 2 * turnoverMod) > d) {
-      loseBall(Value(id), false);
+    if (hotAt(offenceSide, s).turnoverRate * (400 + 2 * turnoverMod) > d) {
+      loseBall(Value(offenceSide.at(static_cast<std::size_t>(s))), false);
       return;
     }
   }
@@ -135,13 +133,12 @@ void Match::offense(const Value& side) {
   std::array<double, OnCourt> weight{};
   double sum = 0;
   for (int s = 0; s < OnCourt; ++s) {
-    const Value& id = side.at(static_cast<std::size_t>(s));
-    Hot& h = hot(id);
+    Hot& h = hotAt(side, s);
     double w = h.shotWeight;
     w = w + w * h.offIntensity / 10;
     // The record holds the weight of every shot; writing the same again changes nothing.
     if (!(w == h.shotWeightWritten)) {
-      record(app, id)[PlayerShotWeight] = w;
+      record(app, side.at(static_cast<std::size_t>(s)))[PlayerShotWeight] = w;
       h.shotWeightWritten = w;
     }
     weight[static_cast<std::size_t>(s)] = w;

@@ -1,5 +1,6 @@
 #include "match/engine/hot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/franchise_app.h"
@@ -83,6 +84,21 @@ Hot& Match::loadHot(const Value& id) {
     touched_.push_back(at);
   }
   return h;
+}
+
+Hot& Match::refillSlots(const Value& side, int slot) {
+  const bool known = &side == &app.Home || &side == &app.Away;
+  if (!known) return hot(side.at(static_cast<std::size_t>(slot)));
+  homeLineup_ = &app.Home;
+  SlotCache& c = slots_[&side == &app.Home ? 0 : 1];
+  c.side = &side;
+  c.epoch = epoch_;
+  c.changes = lineupChanges_;
+  c.count = static_cast<int>(std::min(side.size(), c.at.size()));
+  for (int s = 0; s < c.count; ++s)
+    c.at[static_cast<std::size_t>(s)] = &hot(side.at(static_cast<std::size_t>(s)));
+  if (slot < c.count) return *c.at[static_cast<std::size_t>(slot)];
+  return hot(side.at(static_cast<std::size_t>(slot)));
 }
 
 void Match::flushHot() {

@@ -33,7 +33,7 @@ void Match::rebound() {
   for (int i = 0; i < OnFloor; ++i) {
     const bool home = i < OnCourt;
     const bool shooting = home == shotHome;
-    const Hot& h = hot(onFloor(app, i));
+    const Hot& h = hotAt(i < OnCourt ? app.Home : app.Away, i % OnCourt);
     double w = shooting ? h.offRebRate : h.defRebRate;
     if (userSideIs(home)) w *= 1 + mod(home, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
     weight[static_cast<std::size_t>(i)] = w;
@@ -83,13 +83,14 @@ void Match::freeBallFnc() {
   Session session(*this);
   const double d = app.random.next() * 1000;
   double sum = 0;
-  for (int i = 0; i < OnFloor; ++i) sum += hot(onFloor(app, i)).fastBreak;
+  for (int i = 0; i < OnFloor; ++i)
+    sum += hotAt(i < OnCourt ? app.Home : app.Away, i % OnCourt).fastBreak;
   const double u = 1000 / sum;
   // A draw that no band holds (the bands may end a hair below 1000) goes to away slot 4.
   int pick = OnFloor - 1;
   double a = 0;
   for (int i = 0; i < OnFloor; ++i) {
-    const double band = hot(onFloor(app, i)).fastBreak * u;
+    const double band = hotAt(i < OnCourt ? app.Home : app.Away, i % OnCourt).fastBreak * u;
     if (d >= a && d < a + band) {
       pick = i;
       break;

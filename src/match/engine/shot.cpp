@@ -65,8 +65,8 @@ void Match::attemptShot(const Value& shooterId) {
   for (int s = 0; s < OnCourt; ++s) {
     if (s == slot) continue;
     const int a = app.random.R(1000);
-    const Value& id = attack.at(static_cast<std::size_t>(s));
-    if (hot(id).assistRate * (1600 + 2 * assistMod) > a) {
+    if (hotAt(attack, s).assistRate * (1600 + 2 * assistMod) > a) {
+      const Value& id = attack.at(static_cast<std::size_t>(s));
       assister = id;
       assistText = ", Assist by " + lastName(record(app, id));
       F += app.random.R(140);
@@ -78,8 +78,8 @@ void Match::attemptShot(const Value& shooterId) {
   for (int s = 0; s < OnCourt; ++s) {
     double f = app.possesion ? app.random.R(1000) : 1 + app.random.R(1000);
     if (s == slot) f /= 2;
+    if (!(f < 15 + 3 * hotAt(defence, s).defIntensity)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
-    if (!(f < 15 + 3 * hot(id).defIntensity)) continue;
     Value& fouler = record(app, id);
     app.SubsPossible = true;
     const int teamFouls = bookFoul(app, fouler, !home);
@@ -107,9 +107,9 @@ void Match::attemptShot(const Value& shooterId) {
   const double blockMod = mod(!home, TeamBlockMod);
   for (int s = 0; s < OnCourt; ++s) {
     const int b = 1 + app.random.R(1000);
-    const Value& blockerId = defence.at(static_cast<std::size_t>(s));
     const double reach = three ? 150 + blockMod : 500 + 2 * blockMod;
-    if (!(hot(blockerId).blockRate * reach > b)) continue;
+    if (!(hotAt(defence, s).blockRate * reach > b)) continue;
+    const Value& blockerId = defence.at(static_cast<std::size_t>(s));
     Value& blocker = record(app, blockerId);
     app.VarGameText =
         lastName(blocker) + " Blocks " + shooterName + (three ? " 3Pt attempt" : " 2pt attempt");
@@ -130,8 +130,8 @@ void Match::attemptShot(const Value& shooterId) {
   for (int s = 0; s < OnCourt && !fouled; ++s) {
     if (!three) f = 1 + app.random.R(1000);
     if (s == slot) f /= 2;
+    if (!(f < 19 + 4 * hotAt(defence, s).defIntensity)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
-    if (!(f < 19 + 4 * hot(id).defIntensity)) continue;
     Value& fouler = record(app, id);
     fouled = true;
     app.SubsPossible = true;

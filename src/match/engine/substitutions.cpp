@@ -51,7 +51,7 @@ void Match::SubThisPlayerNow(const Value& player) {
   std::array<Candidate, 16> bench{};
   int benchCount = 0;
   for (int s = OnCourt; s < n && benchCount < static_cast<int>(bench.size()); ++s)
-    if (s != leaving) bench[benchCount++] = {s, &hot(side.at(static_cast<std::size_t>(s)))};
+    if (s != leaving) bench[benchCount++] = {s, &hotAt(side, s)};
   std::array<Candidate, 16> found{};
   int count = 0;
   auto collect = [&](Position position, bool any) {
@@ -69,6 +69,7 @@ void Match::SubThisPlayerNow(const Value& player) {
 
   auto swapWith = [&](int s) {
     std::swap(side[static_cast<std::size_t>(leaving)], side[static_cast<std::size_t>(s)]);
+    lineupChanged();
   };
   // 2. Forced: the first candidate, whatever his energy and minutes.
   if (forced) {
@@ -103,7 +104,7 @@ void Match::CPUsubs(Value& side, bool homeSide) {
   while (s < OnCourt && s < static_cast<int>(side.size())) {
     // The picker reads the player leaving before it swaps him, so his cell may be passed.
     const Value& id = side.at(static_cast<std::size_t>(s));
-    const Hot& h = hot(id);
+    const Hot& h = hotAt(side, s);
     const double m = h.plannedMins;
     const double e = h.energy;
     bool considered = e < 85 || q4 || (overtime && m < 18) || m < 10;
@@ -114,6 +115,7 @@ void Match::CPUsubs(Value& side, bool homeSide) {
         ++calls;
         SubThisPlayerNow(id);
         AutoOrderTopFive(side);
+        lineupChanged();
         // Every call, swap or not, starts the scan again with new draws.
         s = 0;
         continue;

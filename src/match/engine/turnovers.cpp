@@ -41,8 +41,7 @@ void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal
     std::array<double, OnCourt> weight{};
     double sum = 0;
     for (int s = 0; s < OnCourt; ++s) {
-      weight[static_cast<std::size_t>(s)] =
-          hot(robbedSide.at(static_cast<std::size_t>(s))).turnoverRate;
+      weight[static_cast<std::size_t>(s)] = hotAt(robbedSide, s).turnoverRate;
       sum += weight[static_cast<std::size_t>(s)];
     }
     const double u = 1000 / sum;
