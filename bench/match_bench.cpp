@@ -1,12 +1,16 @@
 // One simulated match between two computer clubs of the factory league, from the start of
 // ThisTimer to the final buzzer on the manual clock, with the match screen up: every play, the
-// box columns, the score and clock texts, energy, injuries and substitutions.
+// box columns, the score and clock texts, energy, injuries and substitutions. And a run of
+// games between computer clubs through the match day's own set-up, tip-off, play, booking and
+// the next set-up, on the manual clock and the memory store (none of them saves).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "app/franchise_app.h"
+#include "app/headless_game.h"
 #include "model/game_variables.h"
+#include "model/league_lists.h"
 #include "model/team_record.h"
 #include "platform/display/catalogue.h"
 #include "platform/store/store.h"
@@ -76,5 +80,55 @@ void BM_SimulatedMatch(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(periods), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SimulatedMatch)->Unit(benchmark::kMicrosecond);
+
+// --- A run of games through match day ---------------------------------------------------
+
+constexpr int UserTeam = 0;
+// Form histories grow by one entry a game; the players are seeded again after this many runs,
+// about a season of games each.
+constexpr int SeedAgainAfter = 10;
+
+// The new 80-game season's schedule without the user's rows.
+std::unique_ptr<HeadlessGame> ComputerSeason(Value& rows) {
+  auto game = std::make_unique<HeadlessGame>(7);
+  game->start();
+  FranchiseApp& app = game->app();
+  app.GameVariables[gv::UserTeamIndex] = UserTeam;
+  app.GameVariables[gv::SeasonLength] = 80;
+  app.GameVariables[gv::ActiveSaveSlot] = 1;
+  app.StartNewSeason();
+  rows = Value::emptyList();
+  for (const Value& row : app.Schedule.items())
+    if (row.at(model::ScheduleHomeTeam).num() != UserTeam &&
+        row.at(model::ScheduleAwayTeam).num() != UserTeam)
+      rows.push(row);
+  return game;
+}
+
+void BM_ComputerGamesThroughTheRun(benchmark::State& state) {
+  Value rows;
+  auto game = ComputerSeason(rows);
+  FranchiseApp& app = game->app();
+  const auto games = static_cast<int>(state.range(0));
+  int runs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.Schedule = Value::emptyList();
+    for (int k = 0; k < games; ++k) app.Schedule.push(rows.at(static_cast<std::size_t>(k)));
+    if (++runs % SeedAgainAfter == 0) app.people.SetAllPlayersFormStats();
+    app.GameVariables[gv::NextGameIndex] = 0;
+    app.GameVariables[gv::SimulationTarget] = games;
+    app.GameVariables[gv::SimulationMode] = gv::simulation_mode::SimAll;
+    state.ResumeTiming();
+    // The run ends at the hub once the index is past the last row.
+    app.match.Game();
+    game->runUntilIdle();
+  }
+  state.SetItemsProcessed(state.iterations() * games);
+  state.counters["per game"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * games),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ComputerGamesThroughTheRun)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
