@@ -11,7 +11,9 @@
 #include "model/league_lists.h"
 #include "model/player_record.h"
 #include "model/team_record.h"
+#include "storage/read.h"
 #include "storage/slots.h"
+#include "storage/validate.h"
 #include "tables/tables.h"
 
 namespace {
@@ -137,6 +139,24 @@ void BM_SaveDataAfterAGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDataAfterAGame)->Unit(benchmark::kMillisecond);
 
+// The save after a game day of the whole league: every rostered player took a step in each of
+// his fourteen form histories; the free agents and the draft class did not play.
+void BM_SaveDataAfterAGameDay(benchmark::State& state) {
+  LateSeasonGame game;
+  FranchiseApp& app = *game.app;
+  if (!app.saveData()) state.SkipWithError("the first save failed");
+  int day = 0;
+  for (auto _ : state) {
+    ++day;
+    for (std::size_t i = 0; i < 390; ++i)
+      for (std::size_t c = 209; c <= 222; ++c) app.players[i][c].push((day + i + c) % 97 / 3.0);
+    app.TeamInfo[3][model::TeamWins] = day;
+    if (!app.saveData()) state.SkipWithError("the save failed");
+  }
+  state.counters["file bytes"] = game.fileBytes();
+}
+BENCHMARK(BM_SaveDataAfterAGameDay)->Unit(benchmark::kMillisecond);
+
 // A save whose every key is new to the store: the first save of a run on a fresh file.
 void BM_SaveDataEveryKey(benchmark::State& state) {
   for (auto _ : state) {
@@ -176,6 +196,23 @@ void BM_ReadSlotCard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadSlotCard)->Unit(benchmark::kMillisecond);
+
+// The check that the cards and the load share, on a slot already read and decoded: every cell
+// the game reads as a number or a text against its kind, every record against its length.
+void BM_CheckSlot(benchmark::State& state) {
+  LateSeasonGame game;
+  FranchiseApp& app = *game.app;
+  if (!app.saveData()) state.SkipWithError("the save failed");
+  model::League read;
+  storage::SlotRead slot = storage::readSlot(app.QX27(), 1, read);
+  if (!slot.readable()) state.SkipWithError(slot.status.message.c_str());
+  for (auto _ : state) {
+    store::Status checked = storage::checkSlot(read);
+    if (!checked) state.SkipWithError(checked.message.c_str());
+    benchmark::DoNotOptimize(checked);
+  }
+}
+BENCHMARK(BM_CheckSlot)->Unit(benchmark::kMillisecond);
 
 // The factory league's shared keys: a save that knows nothing of what the store holds (after a
 // failed save) encodes each again and finds it unchanged; the read is that of every start.

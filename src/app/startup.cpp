@@ -84,7 +84,8 @@ void FranchiseApp::StartUp() {
 
   // 9.-11. A stored default league is trusted; otherwise the factory build makes one.
   if (QX27().has("FirstRunThrough")) loadData();
-  if (FirstRunThrough.isFlag() && FirstRunThrough.truthy()) trace("Saved Data Found");
+  // Only a league read from the store was found; one rebuilt from the factory rows was not.
+  if (saveState.sharedFromStore) trace("Saved Data Found");
   // A stored flag that is not true vouches for nothing.
   if (!(FirstRunThrough.isFlag() && FirstRunThrough.truthy())) LoadFactoryData();
 }

@@ -40,10 +40,12 @@ store::Status FranchiseApp::loadData() {
   if (store::Status sharedRead = readShared(db, shared, fingerprints); sharedRead) {
     for (const Field& f : SharedFields) this->*f.member = std::move(shared.*f.member);
     saveState.shared = std::move(fingerprints);
+    saveState.sharedFromStore = true;
     TeamInfo = clone(DefaultTeam);
   } else {
     trace("Shared keys unusable (" + sharedRead.message + "): rebuilding the factory league");
     saveState.forget();
+    saveState.sharedFromStore = false;
     LoadFactoryData();
   }
   if (!isSlot(slot)) return store::Status::success();

@@ -17,6 +17,8 @@ struct SaveState {
   // The outcome of the last saveData: the header's Save button shows it, the automatic save
   // points alert the user when it failed.
   store::Status lastSave;
+  // The last load took the default league from the store (not rebuilt from the factory rows).
+  bool sharedFromStore = false;
 
   // The store may hold anything now: the next save writes every shared key.
   void forget() { shared.clear(); }

@@ -480,3 +480,189 @@ TEST(SqliteStore, AKillAtAnyMomentLeavesOneWholeSave) {
 }
 
 }  // namespace
+
+namespace {
+
+double fileBytes(const std::string& path) {
+  double total = 0;
+  for (const std::string& f : {path, path + "-wal"}) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(f, ec);
+    if (!ec) total += static_cast<double>(size);
+  }
+  return total;
+}
+
+Value ManyPlayers(int count) {
+  Value players = Value::emptyList();
+  for (int i = 0; i < count; ++i) {
+    Value p = PlayerLike();
+    p[26] = i;
+    players.push(p);
+  }
+  return players;
+}
+
+TEST(SqliteStore, LargeListsComeBackWholeWhateverTheirShapeBecomes) {
+  TempDir dir;
+  const std::string path = dir.file("QX27.sqlite");
+  auto s = openFile(path);
+  Value players = ManyPlayers(120);
+  s->set("players1", players);
+  ASSERT_TRUE(s->flush());
+  // One player changes, the list shrinks, grows again, then becomes small enough to keep whole.
+  players[7][28] = 99.5;
+  s->set("players1", players);
+  ASSERT_TRUE(s->flush());
+  EXPECT_TRUE(Same(*s->get("players1"), players));
+  for (int size : {40, 130, 3}) {
+    players.resize(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) players[static_cast<std::size_t>(i)][26] = i;
+    s->set("players1", players);
+    ASSERT_TRUE(s->flush());
+    EXPECT_TRUE(Same(*s->get("players1"), players)) << size;
+    auto again = openFile(path);
+    EXPECT_TRUE(Same(*again->get("players1"), players)) << size;
+  }
+  s->remove("players1");
+  ASSERT_TRUE(s->flush());
+  EXPECT_FALSE(s->has("players1"));
+}
+
+TEST(SqliteStore, AFileOfTheFirstLayoutIsUpgradedWithItsValues) {
+  TempDir dir;
+  const std::string path = dir.file("QX27.sqlite");
+  const std::string bytes = *store::encode(Value{3, "Boston", Value()});
+  rawExec(path,
+          "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
+          "PRAGMA user_version = 1;");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO kv VALUES ('GameVariables2', ?1)", -1, &st, nullptr);
+    sqlite3_bind_blob(st, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  auto s = openFile(path);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(Same(*s->get("GameVariables2"), Value{3, "Boston", Value()}));
+  s->set("players2", ManyPlayers(64));
+  ASSERT_TRUE(s->flush());
+  EXPECT_TRUE(Same(*openFile(path)->get("players2"), ManyPlayers(64)));
+}
+
+// A hundred saves of one slot, as a season of games leaves them: the file and its log stay
+// near the size of what they hold, during the run and once the program has closed.
+TEST(SqliteStore, TheFileStaysNearItsContentsOverAHundredSaves) {
+  TempDir dir;
+  const std::string path = dir.file("QX27.sqlite");
+  Value players = ManyPlayers(100);
+  const double contents = static_cast<double>(store::encode(players)->size());
+  double largestFile = 0, largestLog = 0;
+  {
+    auto s = openFile(path);
+    for (int save = 0; save < 100; ++save) {
+      // Every player takes a game into his histories; every tenth save the list changes length.
+      for (std::size_t i = 0; i < players.size(); ++i)
+        for (std::size_t c = 209; c <= 222; ++c)
+          players[i][c][static_cast<std::size_t>(save % 100)] = save;
+      if (save % 10 == 9) {
+        players.resize(save % 20 == 9 ? 80 : 100);
+        for (std::size_t i = 0; i < players.size(); ++i)
+          if (players[i].isUnset()) players[i] = PlayerLike();
+      }
+      s->set("players1", players);
+      s->set("GameVariables1", Value{save});
+      ASSERT_TRUE(s->flush());
+      std::error_code ec;
+      largestFile = std::max(largestFile, static_cast<double>(std::filesystem::file_size(path)));
+      largestLog = std::max(
+          largestLog, fileBytes(path) - static_cast<double>(std::filesystem::file_size(path)));
+      if (save % 25 == 24) {
+        ASSERT_TRUE(s->compact());
+      }
+    }
+  }
+  EXPECT_LT(largestFile, 2 * contents + 256 * 1024) << "the file during the run";
+  // The log is cut after the save that takes it past its bound of 8 MB.
+  EXPECT_LT(largestLog, 8.0 * 1024 * 1024 + 2 * contents) << "the log during the run";
+  EXPECT_LT(fileBytes(path), 1.3 * contents + 256 * 1024) << "after the close";
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_TRUE(f);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+// A good store with a slot in it, then damaged the way a disk or a hand can damage it.
+TEST(SqliteStore, ADamagedFileIsToldFromOneThatCannotBeWritten) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> damage;
+    store::OpenFault expected;
+  };
+  const Case cases[] = {
+      {"random bytes", [](const std::string& p) { writeBytes(p, std::string(100000, '\x5a')); },
+       store::OpenFault::Damaged},
+      {"cut short", [](const std::string& p) { std::filesystem::resize_file(p, 70000); },
+       store::OpenFault::Damaged},
+      {"table dropped", [](const std::string& p) { rawExec(p, "DROP TABLE kv"); },
+       store::OpenFault::Damaged},
+      {"newer game", [](const std::string& p) { rawExec(p, "PRAGMA user_version = 99"); },
+       store::OpenFault::Newer},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file("QX27.sqlite");
+    {
+      auto s = openFile(path);
+      s->set("players1", ManyPlayers(100));
+      ASSERT_TRUE(s->flush());
+    }
+    c.damage(path);
+    store::Status st;
+    store::OpenFault fault = store::OpenFault::None;
+    EXPECT_FALSE(store::openSqliteStore(path, &st, &fault)) << c.what;
+    EXPECT_EQ(fault, c.expected) << c.what << ": " << st.message;
+  }
+  TempDir dir;
+  store::Status st;
+  store::OpenFault fault = store::OpenFault::None;
+  EXPECT_FALSE(store::openSqliteStore(dir.file("no-folder/QX27.sqlite"), &st, &fault));
+  EXPECT_EQ(fault, store::OpenFault::Unwritable) << st.message;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SqliteStore, AListWithAMissingOrDamagedPartReadsAsUnreadable) {
+  const char* damages[] = {
+      "DELETE FROM kv_part WHERE key = 'players1' AND part = 5",
+      "UPDATE kv SET parts = parts + 1 WHERE key = 'players1'",
+      "UPDATE kv_part SET value = x'dc00ff' WHERE key = 'players1' AND part = 2",
+      "UPDATE kv SET value = x'c0' WHERE key = 'players1'",
+  };
+  for (const char* damage : damages) {
+    TempDir dir;
+    const std::string path = dir.file("QX27.sqlite");
+    {
+      auto s = openFile(path);
+      s->set("players1", ManyPlayers(60));
+      ASSERT_TRUE(s->flush());
+    }
+    rawExec(path, damage);
+    auto s = openFile(path);
+    std::string error;
+    EXPECT_TRUE(s->has("players1"));
+    EXPECT_FALSE(s->get("players1", &error)) << damage;
+    EXPECT_NE(error.find("players1"), std::string::npos) << error;
+  }
+}
+
+}  // namespace

@@ -183,6 +183,7 @@ TEST_P(DamagedSharedKeys, RebuildTheFactoryLeagueAndKeepTheSlots) {
   auto game = StartOn(disk);
   FranchiseApp& app = game->app();
   EXPECT_TRUE(Traced(app, "rebuilding the factory league"));
+  EXPECT_FALSE(Traced(app, "Saved Data Found")) << "the trace says what really happened";
   EXPECT_TRUE(app.FirstRunThrough.isFlag() && app.FirstRunThrough.truthy());
   // The damaged default league was not taken.
   EXPECT_FALSE(sameAs(app.DefaultCoaches, storedCoaches));

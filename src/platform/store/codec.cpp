@@ -21,6 +21,26 @@ class Encoder {
   // False when the value nests deeper than kMaxDepth or holds a text or list too long for the
   // format.
   bool value(const Value& v, std::size_t depth) {
+    if (v.kind() == Value::Kind::List) {
+      if (depth >= kMaxDepth || !listHead(v.size())) return false;
+      for (const Value& e : v.items())
+        if (!value(e, depth + 1)) return false;
+      return true;
+    }
+    return scalar(v);
+  }
+
+  // The head of a list of n elements; false when n is too long for the format.
+  bool listHead(std::size_t n) {
+    if (n < 16) {
+      put(static_cast<char>(0x90 | n));
+      return true;
+    }
+    return sized(0, 0xdc, 0xdd, n);
+  }
+
+ private:
+  bool scalar(const Value& v) {
     switch (v.kind()) {
       case Value::Kind::Unset:
         put('\xc0');
@@ -40,22 +60,12 @@ class Encoder {
         out_.append(t);
         return true;
       }
-      case Value::Kind::List: {
-        if (depth >= kMaxDepth) return false;
-        const List& l = v.items();
-        if (l.size() < 16)
-          put(static_cast<char>(0x90 | l.size()));
-        else if (!sized(0, 0xdc, 0xdd, l.size()))
-          return false;
-        for (const Value& e : l)
-          if (!value(e, depth + 1)) return false;
-        return true;
-      }
+      case Value::Kind::List:
+        return false;
     }
     return false;
   }
 
- private:
   void number(double d) {
     constexpr double k2to63 = 9223372036854775808.0;
     constexpr double k2to64 = 18446744073709551616.0;
@@ -199,7 +209,18 @@ std::optional<std::string> encode(const Value& v) {
   return out;
 }
 
-std::optional<Value> decode(const std::string& bytes, std::string* error) {
+std::optional<EncodedList> encodeByElement(const Value& list) {
+  EncodedList out;
+  if (!Encoder(out.head).listHead(list.size())) return std::nullopt;
+  out.elements.reserve(list.size());
+  for (const Value& e : list.items()) {
+    std::string& bytes = out.elements.emplace_back();
+    if (!Encoder(bytes).value(e, 1)) return std::nullopt;
+  }
+  return out;
+}
+
+std::optional<Value> decode(std::string_view bytes, std::string* error) {
   if (error) error->clear();
   if (bytes.empty()) {
     setError(error, "is empty");

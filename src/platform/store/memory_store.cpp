@@ -65,7 +65,7 @@ Status MemoryStore::flush() {
     dropStaged();
     return st;
   }
-  if (failNextFlush) {
+  if (failNextFlush || refuseWrites) {
     failNextFlush = false;
     dropStaged();
     return Status::failure("the write was refused");
@@ -82,6 +82,7 @@ Status MemoryStore::flush() {
 
 Status MemoryStore::clearAll() {
   dropStaged();
+  if (refuseWrites) return Status::failure("the write was refused");
   disk_->committed.clear();
   return Status::success();
 }

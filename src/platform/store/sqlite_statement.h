@@ -52,6 +52,10 @@ class Use {
       rc_ = sqlite3_bind_blob64(stmt_, index, b.data(), b.size(), SQLITE_STATIC);
     return *this;
   }
+  Use& integer(int index, long long n) {
+    if (rc_ == SQLITE_OK) rc_ = sqlite3_bind_int64(stmt_, index, n);
+    return *this;
+  }
   // SQLITE_ROW, SQLITE_DONE, or the error of the bind or of the step.
   int step() {
     if (rc_ != SQLITE_OK && rc_ != SQLITE_ROW) return rc_;
@@ -64,6 +68,13 @@ class Use {
     return p && n > 0 ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(n))
                       : std::string();
   }
+  // The bytes where SQLite holds them, valid until the next step or the end of the use.
+  std::string_view columnView(int col) const {
+    const void* p = sqlite3_column_blob(stmt_, col);
+    int n = sqlite3_column_bytes(stmt_, col);
+    return p && n > 0 ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(n))
+                      : std::string_view();
+  }
   std::string columnText(int col) const {
     const unsigned char* p = sqlite3_column_text(stmt_, col);
     int n = sqlite3_column_bytes(stmt_, col);
@@ -71,6 +82,7 @@ class Use {
                       : std::string();
   }
   long long columnInt(int col) const { return sqlite3_column_int64(stmt_, col); }
+  bool columnIsNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
 
  private:
   sqlite3_stmt* stmt_;

@@ -1,161 +1,75 @@
-// The store in a SQLite file: table kv(key, value) of MessagePack bytes, one transaction a save.
-#include <optional>
-#include <unordered_map>
+// The keys of the file store: reads, staged writes of one save, the commit, and the log and free
+// pages given back afterwards.
+#include "platform/store/sqlite_store.h"
 
-#include "platform/store/sqlite_statement.h"
-#include "platform/store/store.h"
+#include <bit>
+#include <cstring>
+#include <numeric>
 
 namespace qx::store {
 
 namespace {
 
-// The layout of the file. A newer file is refused rather than misread; older layouts would be
-// upgraded here, one step a version.
-constexpr long long kSchemaVersion = 1;
+// A list this long and this large is kept element by element: a save after a game then writes
+// the players who changed, not the whole league.
+constexpr std::size_t kPartsFromElements = 32;
+constexpr std::size_t kPartsFromBytes = 128 * 1024;
+// The log is copied into the file and cut once a commit leaves it longer than this.
+constexpr long long kLogBoundBytes = 8 * 1024 * 1024;
 
-class SqliteStore final : public KeyValueStore {
- public:
-  static std::unique_ptr<KeyValueStore> open(const std::string& path, Status* status);
-  ~SqliteStore() override;
-
-  bool has(const std::string& key) override;
-  std::optional<Value> get(const std::string& key, std::string* error) override;
-  void set(const std::string& key, const Value& value) override;
-  void remove(const std::string& key) override;
-  Status flush() override;
-  Status clearAll() override;
-  std::vector<std::string> keys() override;
-
- private:
-  explicit SqliteStore(sqlite::Db db) : db_(std::move(db)) {}
-  Status setUp();
-  Status error(const std::string& doing) const {
-    return Status::failure("SQLite: " + std::string(sqlite3_errmsg(db_.get())) + " (" + doing +
-                           ")");
+std::optional<Staging> stagingOf(const Value& value) {
+  Staging out;
+  Stored& form = out.form;
+  if (value.isList() && value.size() >= kPartsFromElements) {
+    std::optional<EncodedList> list = encodeByElement(value);
+    if (!list) return std::nullopt;
+    const std::size_t total =
+        std::accumulate(list->elements.begin(), list->elements.end(), list->head.size(),
+                        [](std::size_t n, const std::string& e) { return n + e.size(); });
+    form.bytes = std::move(list->head);
+    if (total >= kPartsFromBytes) {
+      form.inParts = true;
+      form.parts.reserve(list->elements.size());
+      for (const std::string& e : list->elements) form.parts.push_back(printOf(e));
+      out.parts = std::move(list->elements);
+      return out;
+    }
+    form.bytes.reserve(total);
+    for (const std::string& e : list->elements) form.bytes += e;
+    return out;
   }
-  Status exec(const char* sql, const std::string& doing);
-  void stagingFailed(const std::string& doing);
-  bool openTransaction();
-  void rollback();
-  // The bytes known to be under key (staged ones first); null when not known.
-  const std::string* known(const std::string& key) const;
-  // Drops what is known of the file when another connection has committed to it since.
-  void forgetIfChangedElsewhere();
+  std::optional<std::string> bytes = encode(value);
+  if (!bytes) return std::nullopt;
+  form.bytes = std::move(*bytes);
+  return out;
+}
 
-  sqlite::Db db_;  // declared first: the statements are finalised before it closes
-  sqlite::Statement begin_, commit_, rollback_, select_, exists_, upsert_, erase_, eraseAll_,
-      listKeys_, dataVersion_;
-  bool inTransaction_ = false;
-  std::string stagingError_;
-  // Saves rewrite only the keys whose bytes changed: most keys (the default league) rarely do.
-  std::unordered_map<std::string, std::string> committed_;
-  std::unordered_map<std::string, std::optional<std::string>> staged_;  // nullopt: removed
-  // SQLite's count of commits by other connections when committed_ was last known right.
-  long long seenDataVersion_ = -1;
-};
+// The element count a list's head announces: fixarray, array 16 or array 32.
+std::optional<std::size_t> listHeadCount(const std::string& head) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(head[i]); };
+  if (head.size() == 1 && (byte(0) & 0xf0) == 0x90) return byte(0) & 0x0f;
+  if (head.size() == 3 && byte(0) == 0xdc) return (std::size_t{byte(1)} << 8) | byte(2);
+  if (head.size() == 5 && byte(0) == 0xdd)
+    return (std::size_t{byte(1)} << 24) | (std::size_t{byte(2)} << 16) |
+           (std::size_t{byte(3)} << 8) | byte(4);
+  return std::nullopt;
+}
 
-std::unique_ptr<KeyValueStore> SqliteStore::open(const std::string& path, Status* status) {
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  sqlite::Db db(raw);
-  if (rc != SQLITE_OK) {
-    if (status)
-      *status = Status::failure(
-          "SQLite: " + std::string(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) +
-          " (opening " + path + ")");
-    return nullptr;
-  }
-  std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db)));
-  Status st = store->setUp();
-  if (status) *status = st;
-  if (!st) return nullptr;
-  return store;
+}  // namespace
+
+SqliteStore::~SqliteStore() {
+  // A save that was never flushed is dropped, as a crash would drop it.
+  if (inTransaction_) rollback();
+  compact();
+}
+
+Status SqliteStore::error(const std::string& doing) const {
+  return Status::failure("SQLite: " + std::string(sqlite3_errmsg(db_.get())) + " (" + doing + ")");
 }
 
 Status SqliteStore::exec(const char* sql, const std::string& doing) {
   if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) return error(doing);
   return Status::success();
-}
-
-Status SqliteStore::setUp() {
-  sqlite3* db = db_.get();
-  sqlite3_extended_result_codes(db, 1);
-  // Another copy of the game may hold the file for a moment.
-  sqlite3_busy_timeout(db, 3000);
-  // Large pages suit a few large values; it only takes effect before the file has any table.
-  if (Status st = exec("PRAGMA page_size = 65536", "setting the page size"); !st) return st;
-  {
-    sqlite::Statement wal;
-    if (wal.prepare(db, "PRAGMA journal_mode = WAL") != SQLITE_OK)
-      return error("choosing the journal");
-    sqlite::Use use(wal);
-    int rc = use.step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return error("choosing the journal");
-  }
-  // A committed save is on the disk before the commit returns.
-  if (Status st = exec("PRAGMA synchronous = FULL", "setting durability"); !st) return st;
-  // A save of a few megabytes goes to the log first; the log is copied into the file once it
-  // holds about 16 MB and cut back afterwards, so it never grows without bound.
-  // The page cache holds a whole save, so rewriting a key finds its old pages in memory.
-  if (Status st = exec("PRAGMA wal_autocheckpoint = 256; PRAGMA journal_size_limit = 16777216; "
-                       "PRAGMA cache_size = -16384",
-                       "sizing the log");
-      !st)
-    return st;
-
-  long long version = 0;
-  {
-    sqlite::Statement read;
-    if (read.prepare(db, "PRAGMA user_version") != SQLITE_OK) return error("reading the version");
-    sqlite::Use use(read);
-    if (use.step() != SQLITE_ROW) return error("reading the version");
-    version = use.columnInt(0);
-  }
-  if (version > kSchemaVersion)
-    return Status::failure(
-        "the saved games were written by a newer version of the game (store "
-        "version " +
-        std::to_string(version) + ", this version reads up to " + std::to_string(kSchemaVersion) +
-        ")");
-  if (version < kSchemaVersion) {
-    if (Status st = exec("BEGIN IMMEDIATE", "creating the store"); !st) return st;
-    Status st = exec(
-        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
-        "PRAGMA user_version = 1;",
-        "creating the store");
-    if (st) st = exec("COMMIT", "creating the store");
-    if (!st) {
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-      return st;
-    }
-  }
-
-  struct {
-    sqlite::Statement& s;
-    const char* sql;
-  } statements[] = {
-      {begin_, "BEGIN IMMEDIATE"},
-      {commit_, "COMMIT"},
-      {rollback_, "ROLLBACK"},
-      {select_, "SELECT value FROM kv WHERE key = ?1"},
-      {exists_, "SELECT 1 FROM kv WHERE key = ?1"},
-      {upsert_,
-       "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-       "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
-      {erase_, "DELETE FROM kv WHERE key = ?1"},
-      {eraseAll_, "DELETE FROM kv"},
-      {listKeys_, "SELECT key FROM kv ORDER BY key"},
-      {dataVersion_, "PRAGMA data_version"},
-  };
-  for (auto& s : statements)
-    if (s.s.prepare(db, s.sql) != SQLITE_OK) return error("preparing the store");
-  forgetIfChangedElsewhere();
-  return Status::success();
-}
-
-SqliteStore::~SqliteStore() {
-  // A save that was never flushed is dropped, as a crash would drop it.
-  if (inTransaction_) rollback();
 }
 
 void SqliteStore::stagingFailed(const std::string& doing) {
@@ -186,7 +100,7 @@ void SqliteStore::rollback() {
   stagingError_.clear();
 }
 
-const std::string* SqliteStore::known(const std::string& key) const {
+const Stored* SqliteStore::known(const std::string& key) const {
   if (auto s = staged_.find(key); s != staged_.end()) return s->second ? &*s->second : nullptr;
   auto c = committed_.find(key);
   return c == committed_.end() ? nullptr : &c->second;
@@ -207,43 +121,104 @@ bool SqliteStore::has(const std::string& key) {
 std::optional<Value> SqliteStore::get(const std::string& key, std::string* err) {
   if (err) err->clear();
   if (!inTransaction_) forgetIfChangedElsewhere();
-  sqlite::Use use(select_);
-  int rc = use.text(1, key).step();
-  if (rc == SQLITE_DONE) return std::nullopt;
-  if (rc != SQLITE_ROW) {
-    if (err) *err = error("reading key " + key).message;
+  auto fail = [&](const std::string& why) -> std::optional<Value> {
+    if (err) *err = why;
     return std::nullopt;
-  }
-  std::string bytes = use.columnBytes(0);
+  };
+  Stored stored;
+  long long partCount = 0;
+  std::optional<Value> v;
   std::string why;
-  std::optional<Value> v = decode(bytes, &why);
-  if (!v && err) *err = "key " + key + ": " + why;
+  {
+    sqlite::Use use(select_);
+    int rc = use.text(1, key).step();
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) return fail(error("reading key " + key).message);
+    stored.bytes = use.columnBytes(0);
+    stored.inParts = !use.columnIsNull(1);
+    partCount = use.columnInt(1);
+  }
+  if (!stored.inParts) {
+    v = decode(stored.bytes, &why);
+  } else {
+    // Each part is decoded where SQLite holds it, so the list is never copied whole.
+    std::optional<std::size_t> count = listHeadCount(stored.bytes);
+    if (!count || partCount < 0 || *count != static_cast<std::size_t>(partCount))
+      return fail("key " + key + ": stored value has a head that does not match its parts");
+    Value list = Value::emptyList();
+    List& items = list.items();
+    items.reserve(*count);
+    stored.parts.reserve(*count);
+    sqlite::Use use(selectParts_);
+    int rc = use.text(1, key).step();
+    for (; rc == SQLITE_ROW; rc = use.step()) {
+      if (use.columnInt(0) != static_cast<long long>(items.size()) || items.size() == *count)
+        return fail("key " + key + ": stored value is missing a part");
+      const std::string_view bytes = use.columnView(1);
+      std::optional<Value> element = decode(bytes, &why);
+      if (!element) return fail("key " + key + ": " + why);
+      items.push_back(std::move(*element));
+      stored.parts.push_back(printOf(bytes));
+    }
+    if (rc != SQLITE_DONE) return fail(error("reading key " + key).message);
+    if (items.size() != *count) return fail("key " + key + ": stored value is missing a part");
+    v = std::move(list);
+  }
+  if (!v) return fail("key " + key + ": " + why);
   // Unless this save staged the key, the file holds what was just read.
-  if (!staged_.count(key)) committed_[key] = std::move(bytes);
+  if (!staged_.count(key)) committed_[key] = std::move(stored);
   return v;
 }
 
+bool SqliteStore::writeStored(const std::string& key, const Staging& now, const Stored* before) {
+  const std::vector<PartPrint>& prints = now.form.parts;
+  {
+    sqlite::Use use(upsert_);
+    use.text(1, key).blob(2, now.form.bytes);
+    if (now.form.inParts) use.integer(3, static_cast<long long>(prints.size()));
+    if (use.step() != SQLITE_DONE) return false;
+  }
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    const bool same =
+        before && before->inParts && i < before->parts.size() && before->parts[i] == prints[i];
+    if (same) continue;
+    sqlite::Use use(upsertPart_);
+    if (use.text(1, key).integer(2, static_cast<long long>(i)).blob(3, now.parts[i]).step() !=
+        SQLITE_DONE)
+      return false;
+  }
+  // Parts past the new end, or every part when the key is kept whole now.
+  const bool mayHoldMore = !before || (before->inParts && before->parts.size() > prints.size());
+  if (mayHoldMore) {
+    sqlite::Use use(erasePartsFrom_);
+    if (use.text(1, key).integer(2, static_cast<long long>(prints.size())).step() != SQLITE_DONE)
+      return false;
+  }
+  return true;
+}
+
 void SqliteStore::set(const std::string& key, const Value& value) {
-  std::optional<std::string> encoded = encode(value);
-  if (!encoded) {
+  std::optional<Staging> now = stagingOf(value);
+  if (!now) {
     if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
     return;
   }
-  std::string& bytes = *encoded;
   if (!openTransaction()) return;
-  if (const std::string* old = known(key); old && *old == bytes) return;
-  sqlite::Use use(upsert_);
-  if (use.text(1, key).blob(2, bytes).step() != SQLITE_DONE) {
+  const Stored* before = known(key);
+  if (before && *before == now->form) return;
+  if (!writeStored(key, *now, before)) {
     stagingFailed("writing key " + key);
     return;
   }
-  staged_[key] = std::move(bytes);
+  staged_[key] = std::move(now->form);
 }
 
 void SqliteStore::remove(const std::string& key) {
   if (!openTransaction()) return;
   sqlite::Use use(erase_);
-  if (use.text(1, key).step() != SQLITE_DONE) {
+  sqlite::Use parts(erasePartsFrom_);
+  if (use.text(1, key).step() != SQLITE_DONE ||
+      parts.text(1, key).integer(2, 0).step() != SQLITE_DONE) {
     stagingFailed("removing key " + key);
     return;
   }
@@ -266,13 +241,33 @@ Status SqliteStore::flush() {
     }
   }
   inTransaction_ = false;
-  for (auto& [key, bytes] : staged_) {
-    if (bytes)
-      committed_[key] = std::move(*bytes);
+  for (auto& [key, stored] : staged_) {
+    if (stored)
+      committed_[key] = std::move(*stored);
     else
       committed_.erase(key);
   }
   staged_.clear();
+  checkpointIfLong();
+  return Status::success();
+}
+
+void SqliteStore::checkpointIfLong() {
+  // The save is committed already: a checkpoint that cannot run now (another copy of the game
+  // reading) is tried again after the next save.
+  if (static_cast<long long>(logFrames_) * pageSize_ < kLogBoundBytes) return;
+  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+      SQLITE_OK)
+    logFrames_ = 0;
+}
+
+Status SqliteStore::compact() {
+  if (readOnly_ || inTransaction_) return Status::success();
+  if (Status st = exec("PRAGMA incremental_vacuum", "giving back free pages"); !st) return st;
+  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+      SQLITE_OK)
+    return error("cutting the log");
+  logFrames_ = 0;
   return Status::success();
 }
 
@@ -284,8 +279,8 @@ Status SqliteStore::clearAll() {
     stagingError_.clear();
     return st;
   }
-  {
-    sqlite::Use use(eraseAll_);
+  for (const sqlite::Statement* s : {&eraseAll_, &eraseAllParts_}) {
+    sqlite::Use use(*s);
     if (use.step() != SQLITE_DONE) {
       Status st = error("clearing the store");
       rollback();
@@ -304,10 +299,34 @@ std::vector<std::string> SqliteStore::keys() {
   return out;
 }
 
-}  // namespace
-
-std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, Status* status) {
-  return SqliteStore::open(path, status);
+PartPrint printOf(std::string_view bytes) {
+  // Two lanes with unrelated mixing over the bytes eight at a time, then a final avalanche.
+  std::uint64_t a = 0x243F6A8885A308D3ull ^ bytes.size();
+  std::uint64_t b = 0x13198A2E03707344ull + bytes.size();
+  auto mix = [&](std::uint64_t w) {
+    a = (a ^ w) * 0x9E3779B97F4A7C15ull;
+    a ^= a >> 29;
+    b = std::rotl(b + w * 0xC2B2AE3D27D4EB4Full, 31) * 0x165667B19E3779F9ull;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    mix(w);
+  }
+  if (i < bytes.size()) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, bytes.data() + i, bytes.size() - i);
+    mix(w);
+  }
+  auto finish = [](std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+  };
+  return {finish(a), finish(b)};
 }
 
 }  // namespace qx::store

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/value.h"
@@ -42,6 +43,9 @@ class KeyValueStore {
   // Drops every key, staged writes included (committed at once).
   virtual Status clearAll() = 0;
   virtual std::vector<std::string> keys() = 0;
+  // At a quiet moment (the main menu): gives the room of freed pages back to the disk and cuts
+  // the write-ahead log, so the file stays near the size of what it holds. Never inside a save.
+  virtual Status compact() { return Status::success(); }
 };
 
 // Held in memory: tests and headless runs. Values are kept encoded, so a round trip goes through
@@ -64,6 +68,8 @@ class MemoryStore : public KeyValueStore {
   Status clearAll() override;
   std::vector<std::string> keys() override;
   bool failNextFlush = false;
+  // Every flush fails and keeps the previous contents (a store that cannot be written at all).
+  bool refuseWrites = false;
   // Raw encoded bytes, committed at once, to damage a key in tests.
   void setRaw(const std::string& key, std::string bytes);
 
@@ -78,18 +84,38 @@ class MemoryStore : public KeyValueStore {
   void dropStaged();
 };
 
-// A SQLite file: one table (key, value) with values encoded in MessagePack and a schema version.
-// Null with status saying why when the file cannot be opened, is not a store, or was written by
-// a newer version of the program.
-std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, Status* status = nullptr);
+// Why a file store could not be opened.
+enum class OpenFault {
+  None,
+  Damaged,     // not a store, malformed, or missing its tables: its games cannot be read
+  Unwritable,  // the folder or the disk refuses the file (read-only, full, no permission)
+  Newer,       // written by a newer version of the program, which the file is kept for
+  Other,
+};
+
+// A SQLite file: table kv(key, value) with values encoded in MessagePack (large lists element by
+// element in kv_part) and a schema version. Null with status saying why, and fault saying what
+// kind of trouble, when the file cannot be opened, is damaged, or was written by a newer
+// version of the program. Read-only opens an existing file for reading only: every save then
+// fails.
+std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, Status* status = nullptr,
+                                               OpenFault* fault = nullptr, bool readOnly = false);
 
 // Encoding of values, shared by both stores (and exact: unset cells, lengths, texts that look
 // like numbers all come back as written; numbers are always 64-bit reals). nullopt for a value
 // nested deeper than kMaxDepth lists (or holding a text or list of more than 2^32 - 1 entries).
 std::optional<std::string> encode(const Value& v);
+// A list encoded element by element: its head followed by the elements' bytes, in order, is
+// exactly encode(list). The file store keeps large lists this way, so a save rewrites only the
+// elements that changed.
+struct EncodedList {
+  std::string head;
+  std::vector<std::string> elements;
+};
+std::optional<EncodedList> encodeByElement(const Value& list);
 // Stored bytes are outside input: anything malformed, truncated, followed by extra bytes, of a
 // kind the value model does not have, or nested deeper than kMaxDepth gives nullopt.
-std::optional<Value> decode(const std::string& bytes, std::string* error = nullptr);
+std::optional<Value> decode(std::string_view bytes, std::string* error = nullptr);
 
 // Where the program keeps its store: $XDG_DATA_HOME/qx27/QX27.sqlite or
 // ~/.local/share/qx27/QX27.sqlite; the folder is created (owner only) when missing.

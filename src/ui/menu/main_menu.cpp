@@ -65,6 +65,10 @@ void Menu::MainMenu() {
   menu->child("Slot1").onRelease = [this](const display::PointerEvent&) { FncSlot1(); };
   menu->child("Slot2").onRelease = [this](const display::PointerEvent&) { FncSlot2(); };
   menu->child("Slot3").onRelease = [this](const display::PointerEvent&) { FncSlot3(); };
+
+  // No game runs here: a quiet moment to give the store's freed room back to the disk.
+  if (store::Status compacted = app.QX27().compact(); !compacted)
+    app.trace("The store kept its free room: " + compacted.message);
 }
 
 std::string Menu::chosenEntry() const {

@@ -1,0 +1,90 @@
+// The store in a SQLite file (inside the store only): table kv(key, value, parts) of MessagePack
+// bytes, large lists element by element in kv_part, one transaction a save.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/store/sqlite_statement.h"
+#include "platform/store/store.h"
+
+namespace qx::store {
+
+// A part's bytes told apart by two unrelated 64-bit hashes: a save compares these instead of
+// keeping a copy of every part it read or wrote.
+using PartPrint = std::array<std::uint64_t, 2>;
+PartPrint printOf(std::string_view bytes);
+
+// What a key holds in the file: its whole bytes, or a list's head and one part an element.
+struct Stored {
+  bool inParts = false;
+  std::string bytes;  // whole: the value; in parts: the list's head
+  std::vector<PartPrint> parts;
+  bool operator==(const Stored&) const = default;
+};
+
+// A value as a save is about to write it: the stored form, and the parts' bytes.
+struct Staging {
+  Stored form;
+  std::vector<std::string> parts;
+};
+
+class SqliteStore final : public KeyValueStore {
+ public:
+  static std::unique_ptr<KeyValueStore> open(const std::string& path, bool readOnly, Status* status,
+                                             OpenFault* fault);
+  ~SqliteStore() override;
+
+  bool has(const std::string& key) override;
+  std::optional<Value> get(const std::string& key, std::string* error) override;
+  void set(const std::string& key, const Value& value) override;
+  void remove(const std::string& key) override;
+  Status flush() override;
+  Status clearAll() override;
+  std::vector<std::string> keys() override;
+  Status compact() override;
+
+ private:
+  explicit SqliteStore(sqlite::Db db, bool readOnly) : db_(std::move(db)), readOnly_(readOnly) {}
+  // Layout, version, upgrade and soundness of the file; fault says what kind of trouble.
+  Status setUp(OpenFault& fault);
+  Status createOrUpgrade(long long version, OpenFault& fault);
+  Status checkSound(OpenFault& fault);
+  Status prepareStatements(OpenFault& fault);
+  Status error(const std::string& doing) const;
+  Status exec(const char* sql, const std::string& doing);
+  void stagingFailed(const std::string& doing);
+  bool openTransaction();
+  void rollback();
+  // What is known to be under key (staged first); null when not known.
+  const Stored* known(const std::string& key) const;
+  // Drops what is known of the file when another connection has committed to it since.
+  void forgetIfChangedElsewhere();
+  bool writeStored(const std::string& key, const Staging& now, const Stored* before);
+  // After a commit: the log is copied into the file and cut once it has grown past its bound.
+  void checkpointIfLong();
+
+  sqlite::Db db_;  // declared first: the statements are finalised before it closes
+  bool readOnly_ = false;
+  sqlite::Statement begin_, commit_, rollback_, select_, selectParts_, exists_, upsert_,
+      upsertPart_, erase_, erasePartsFrom_, eraseAll_, eraseAllParts_, listKeys_, dataVersion_;
+  bool inTransaction_ = false;
+  std::string stagingError_;
+  // Saves rewrite only what changed: most keys (the default league) rarely do, and of a large
+  // list only the elements that changed.
+  std::unordered_map<std::string, Stored> committed_;
+  std::unordered_map<std::string, std::optional<Stored>> staged_;  // nullopt: removed
+  // SQLite's count of commits by other connections when committed_ was last known right.
+  long long seenDataVersion_ = -1;
+  long long pageSize_ = 4096;
+  int logFrames_ = 0;  // pages in the write-ahead log after the last commit
+};
+
+// The kind of trouble an SQLite result code names.
+OpenFault faultOf(int resultCode);
+
+}  // namespace qx::store
