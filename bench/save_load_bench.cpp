@@ -29,6 +29,11 @@ Value Teams() {
     row[model::TeamIndex] = t;
     row[model::TeamDivision] = "Pacific";
     model::ZeroTeamColumns(row);
+    row[model::TeamCountry] = "USA";
+    row[model::TeamCityState] = "City" + std::to_string(t) + ", State";
+    row[model::TeamArena] = "Arena" + std::to_string(t);
+    row[model::TeamCapacity] = 19000;
+    row[model::TeamPopulation] = 600000;
     model::ResetPickLists(row, t);
     row[model::TeamHeadCoach] = t;
     row[model::TeamAssistantCoach] = 30 + t;
@@ -47,6 +52,7 @@ Value Coaches() {
     for (std::size_t col = 0; col < 110; ++col) row[col] = static_cast<double>((c + col) % 80);
     row[0] = c < 60 ? c % 30 : -1;
     row[1] = "Coach";
+    row[2] = "Number" + std::to_string(c);
     row[4] = c < 30 ? "HC" : c < 60 ? "AC" : "NA";
     row[9] = -1;
     row[29] = c;
@@ -103,7 +109,9 @@ void FillLateSeason(FranchiseApp& app) {
   for (int n = 0; n < 200; ++n) app.LeagueNews.push(Value{"City1 beat City2 101-99", 1});
   app.TeamHype = Value{Value{"Win / Loss", "", 12}};
   app.GameVariables = Value::listOf(gv::SlotCount);
+  gv::WriteNewGameSlots(app.GameVariables, false, app.TeamInfo.at(3));
   app.GameVariables[gv::UserTeamIndex] = 3;
+  app.GameVariables[gv::SeasonLength] = 80;
   app.GameVariables[gv::SeasonYear] = 2016;
   app.GameVariables[gv::NextGameIndex] = 440;
   app.GameVariables[gv::ActiveSaveSlot] = 1;

@@ -5,24 +5,26 @@
 #include <string>
 
 #include "app/franchise_app.h"
+#include "app/store_opening.h"
 #include "sdl/window.h"
 
 int main(int, char**) {
-  qx::store::Status status;
   std::string path = qx::store::defaultStorePath();
-  auto store = qx::store::openSqliteStore(path, &status);
-  if (!store) {
-    // The file is left as it is (it may hold games a newer version wrote); the player is told
-    // in a window too, since a game started from the desktop has no terminal.
+  qx::OpenedStore opened = qx::OpenGameStore(path);
+  if (!opened.store) {
+    // The file is left as it is (it holds games a newer version wrote); the player is told in
+    // a window too, since a game started from the desktop has no terminal.
     std::string message =
-        "Basketball QX27 cannot open its saved games at " + path + ": " + status.message;
+        "Basketball QX27 cannot open its saved games at " + path + ": " + opened.failure.message;
     std::cerr << message << '\n';
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Basketball QX27", message.c_str(), nullptr);
     return 1;
   }
   qx::display::setMissingChildPolicy(qx::display::MissingChildPolicy::Dummy);
   qx::Services services;
-  services.store = std::move(store);
+  services.store = std::move(opened.store);
+  services.startNoticeTitle = std::move(opened.noticeTitle);
+  services.startNoticeText = std::move(opened.noticeText);
   services.openLink = [](const std::string& link) { SDL_OpenURL(link.c_str()); };
   qx::FranchiseApp app(std::move(services));
   app.StartUp();

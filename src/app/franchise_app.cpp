@@ -17,7 +17,9 @@ FranchiseApp::FranchiseApp(Services services)
       draft(*this),
       store_(std::move(services.store)),
       linkOpener_(std::move(services.openLink)),
-      captureTrace_(services.captureTrace) {
+      captureTrace_(services.captureTrace),
+      startNoticeTitle_(std::move(services.startNoticeTitle)),
+      startNoticeText_(std::move(services.startNoticeText)) {
   if (!store_) store_ = std::make_unique<store::MemoryStore>();
 }
 

@@ -35,6 +35,10 @@ struct Services {
   std::function<void(const std::string&)> openLink;
   // Keeps the trace lines in traceLog (tests); the program writes them to stderr in debug builds.
   bool captureTrace = false;
+  // What the player is told once, on the alert card over the first screen: why his saved
+  // games could not be used (empty: nothing to tell).
+  std::string startNoticeTitle;
+  std::string startNoticeText;
 };
 
 class FranchiseApp : public model::League,
@@ -103,6 +107,8 @@ class FranchiseApp : public model::League,
   std::unique_ptr<store::KeyValueStore> store_;
   std::function<void(const std::string&)> linkOpener_;
   bool captureTrace_;
+  std::string startNoticeTitle_;
+  std::string startNoticeText_;
 };
 
 }  // namespace qx

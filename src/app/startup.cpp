@@ -88,6 +88,12 @@ void FranchiseApp::StartUp() {
   if (saveState.sharedFromStore) trace("Saved Data Found");
   // A stored flag that is not true vouches for nothing.
   if (!(FirstRunThrough.isFlag() && FirstRunThrough.truthy())) LoadFactoryData();
+
+  // 12. Once per run, over the menu: why the saved games could not be used.
+  if (!startNoticeTitle_.empty()) {
+    shell.AddAlertPage(startNoticeTitle_, startNoticeText_);
+    startNoticeTitle_.clear();
+  }
 }
 
 }  // namespace qx

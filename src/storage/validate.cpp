@@ -9,6 +9,7 @@
 #include "model/player_record.h"
 #include "model/team_record.h"
 #include "storage/keys.h"
+#include "storage/validate_cells.h"
 #include "tables/tables.h"
 
 namespace qx::storage {
@@ -185,6 +186,7 @@ store::Status checkSlot(const model::League& r) {
        {std::pair{&r.LeagueNews, "LeagueNews"}, std::pair{&r.TeamHype, "TeamHype"}})
     if (Status s = rowsAreLists(*v, name); !s) return s;
   if (!isPlayoffState(r.playoffsStarted)) return bad("playoffsStarted is no playoff state");
+  if (Status s = checkSlotCells(r); !s) return s;
   if (!bracketStored(r.playoffsStarted)) return Status::success();
   for (const Field& f : BracketFields) {
     const Value& bracket = r.*f.member;

@@ -19,7 +19,8 @@ store::Status checkShared(const model::League& read);
 
 // A slot's keys as read: its league, its vector (UserTeamIndex a team, NextGameIndex within the
 // schedule), schedule rows naming teams, news, hype, draft class, a known playoff state and,
-// outside "Nope", the bracket naming teams.
+// outside "Nope", the bracket naming teams; and every cell the game reads as a number or a text
+// of its kind, every record no longer than its layout (validate_cells.h).
 store::Status checkSlot(const model::League& read);
 
 // A champion that can stand in the shared key: unset or a team id.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "storage/slots.h"
 #include "storage_fixture.h"
@@ -73,6 +74,36 @@ std::vector<StoreDamage> SlotDamages() {
       {"CoachTeamPastTheTeams", cell("Coaches2", [](Value& v) { v[0][model::CoachTeam] = 30; })},
       {"RookieDraftedByTeam50", cell("Rookies2", [](Value& v) { v[0][model::PlayerTeam] = 50; })},
       {"UnknownPlayoffState", cell("playoffsStarted2", [](Value& v) { v = "Semis"; })},
+      // Cells of the wrong kind, and records of the wrong length.
+      {"GameVariablesCutToOneCell", cell("GameVariables2", [](Value& v) { v.resize(1); })},
+      {"GameVariablesLongerThanItsSlots",
+       cell("GameVariables2", [](Value& v) { v.resize(gv::SlotCount + 1); })},
+      {"FundsAText", cell("GameVariables2", [](Value& v) { v[gv::AvailableFunds] = "12"; })},
+      {"SeasonYearNaN",
+       cell("GameVariables2",
+            [](Value& v) { v[gv::SeasonYear] = std::numeric_limits<double>::quiet_NaN(); })},
+      {"SeasonStageANumber", cell("GameVariables2", [](Value& v) { v[gv::SeasonStage] = 3; })},
+      {"RecordBookEntryCut",
+       cell("GameVariables2", [](Value& v) { v[gv::LeagueRecordAST].resize(1); })},
+      {"WinsAText", cell("TeamInfo2", [](Value& v) { v[3][model::TeamWins] = "x"; })},
+      {"PayrollInfinite",
+       cell("TeamInfo2",
+            [](Value& v) { v[3][model::TeamSalary] = std::numeric_limits<double>::infinity(); })},
+      {"NicknameANumber", cell("TeamInfo2", [](Value& v) { v[4][model::TeamNickname] = 7; })},
+      {"TeamRowTooLong",
+       cell("TeamInfo2", [](Value& v) { v[4].resize(model::TeamColumnCount + 5); })},
+      {"PlayerAgeUnset", cell("players2", [](Value& v) { v[6][model::PlayerAge] = Value(); })},
+      {"PlayerNameAList",
+       cell("players2", [](Value& v) { v[6][model::PlayerLastName] = Value::emptyList(); })},
+      {"FormStepAText",
+       cell("players2", [](Value& v) { v[6][model::PlayerFormPassing].push("8"); })},
+      {"PlayerRecordTooLong",
+       cell("players2", [](Value& v) { v[6].resize(model::PlayerColumnCount + 1); })},
+      {"RookieStatisticAText",
+       cell("Rookies2", [](Value& v) { v[1][model::PlayerSeasonGP] = "0"; })},
+      {"CoachSalaryAFlag", cell("Coaches2", [](Value& v) { v[1][model::CoachSalary] = true; })},
+      {"ScheduleRowTooLong", cell("Schedule2", [](Value& v) { v[3].push(0); })},
+      {"NewsWithoutItsText", cell("LeagueNews2", [](Value& v) { v[0][0] = 5; })},
       {"PlayoffSaveWithoutItsBracket",
        [](store::MemoryStore& d) {
          d.set("playoffsStarted2", "1st Round");

@@ -63,9 +63,10 @@ TEST(SaveAndLoad, ALoadRestoresTheGameExactlyAsSaved) {
   EXPECT_EQ(app.GameVariables.size(), static_cast<std::size_t>(gv::SlotCount));
   EXPECT_TRUE(app.GameVariables[gv::Reserved31].isUnset());
   EXPECT_EQ(app.GameVariables[gv::ActiveSaveSlot].num(), 2);
-  EXPECT_EQ(app.players[0][model::PlayerFormInsideShotAttempts].size(), 4u);
-  EXPECT_TRUE(app.players[0][model::PlayerFormInsideShotAttempts][1].isUnset());
-  EXPECT_TRUE(app.players[0][model::PlayerFormInsideShotAttempts][3].isText());
+  EXPECT_EQ(app.players[0][model::PlayerFormInsideShotAttempts].size(), 3u);
+  EXPECT_EQ(app.players[0][model::PlayerUnused226].size(), 4u);
+  EXPECT_TRUE(app.players[0][model::PlayerUnused226][1].isUnset());
+  EXPECT_TRUE(app.players[0][model::PlayerUnused226][3].isText());
 }
 
 TEST(SaveAndLoad, AProgramStartedAgainContinuesTheSameGame) {

@@ -24,8 +24,8 @@ using model::testing::put;
 inline constexpr int FixturePlayers = 40;
 inline constexpr int FixtureCoaches = 4;
 
-// Player i: on team i % 30 for the first 36, a free agent after that; with form histories that
-// hold an unset game and a career list of two seasons.
+// Player i: on team i % 30 for the first 36, a free agent after that; with form histories of
+// three games, a career list of two seasons and an odd list in a column nothing reads.
 inline Value FixturePlayer(int i) {
   Value p = model::testing::PlainPlayer();
   p.resize(306);
@@ -33,13 +33,20 @@ inline Value FixturePlayer(int i) {
   put(p, model::PlayerID, i);
   put(p, model::PlayerTeam, i < 36 ? i % 30 : -1);
   put(p, model::PlayerOfferTeam, -1);
-  for (int c : model::PlayerFormLists) put(p, c, Value{60, Value(), 61.5, "62"});
+  // Every record the game makes has its statistic blocks filled with 0.
+  for (int c = model::FactoryZeroFill.first; c <= model::FactoryZeroFill.last; ++c)
+    if (p[static_cast<std::size_t>(c)].isUnset()) put(p, c, 0);
+  for (int c : model::PlayerFormLists) put(p, c, Value{60, 61.5, 62.25});
+  // A list that nothing reads: the store still gives back its unset cell and its text.
+  put(p, model::PlayerUnused226, Value{60, Value(), 61.5, "62"});
   put(p, model::PlayerCareerTeam, Value{3, 3});
   return p;
 }
 
 inline Value FixtureCoach(int c) {
   Value row = Value::listOf(model::CoachColumnCount);
+  for (int col = model::CoachAge; col < model::CoachColumnCount; ++col) put(row, col, 50);
+  put(row, model::CoachLastName, "Staff" + std::to_string(c));
   put(row, model::CoachTeam, c < 2 ? c : -1);
   put(row, model::CoachFirstName, "Coach" + std::to_string(c));
   put(row, model::CoachPosition, c < 2 ? "HC" : "NA");
@@ -64,6 +71,11 @@ inline void FillGame(FranchiseApp& app, int slot) {
     put(row, model::TeamAssistantCoach, -1);
     put(row, model::TeamScout, -1);
     put(row, model::TeamMapPoint, Value{700 + t, 300});
+    put(row, model::TeamCountry, "USA");
+    put(row, model::TeamCityState, row[model::TeamCity].str() + ", State");
+    put(row, model::TeamArena, "Arena " + std::to_string(t));
+    put(row, model::TeamCapacity, 18000);
+    put(row, model::TeamPopulation, 500000);
     put(row, model::TeamHistory, Value{Value{2014, "Did not make the playoffs", 30, 50, Value()}});
   }
   put(app.TeamInfo[3], model::TeamWins, 10);
@@ -87,6 +99,8 @@ inline void FillGame(FranchiseApp& app, int slot) {
   app.Rookies = Value::emptyList();
   for (int r = 0; r < 3; ++r) {
     Value rookie = model::testing::PlainPlayer();
+    for (int c = model::FactoryZeroFill.first; c <= model::GeneratedZeroFill.last; ++c)
+      if (rookie[static_cast<std::size_t>(c)].isUnset()) put(rookie, c, 0);
     put(rookie, model::PlayerTeam, model::PlayerOutOfLeague);
     app.Rookies.push(rookie);
   }
@@ -96,7 +110,9 @@ inline void FillGame(FranchiseApp& app, int slot) {
   app.LeagueNews = Value{model::MatchNewsItem("City3 beat City10 101-99", 3)};
   app.TeamHype = Value{Value{"Win / Loss", "", 12}};
 
+  // The slots every saved game holds since its new-game set-up.
   app.GameVariables = Value::listOf(gv::SlotCount);
+  gv::WriteNewGameSlots(app.GameVariables, false, app.TeamInfo.at(3));
   app.GameVariables[gv::UserTeamIndex] = 3;
   app.GameVariables[gv::SeasonYear] = 2016;
   app.GameVariables[gv::SeasonLength] = 30;
