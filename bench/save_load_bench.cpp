@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/franchise_app.h"
+#include "app/store_opening.h"
 #include "late_season.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
@@ -221,6 +222,21 @@ void BM_CheckSlot(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CheckSlot)->Unit(benchmark::kMillisecond);
+
+// The start of a run on a late-season store: the file read as it lies for damage, then opened
+// for the game (both check every page).
+void BM_OpenGameStore(benchmark::State& state) {
+  LateSeasonGame game;
+  if (!game.app->saveData()) state.SkipWithError("the save failed");
+  game.app.reset();
+  for (auto _ : state) {
+    OpenedStore opened = OpenGameStore(game.path);
+    if (!opened.store) state.SkipWithError(opened.failure.message.c_str());
+    benchmark::DoNotOptimize(opened);
+  }
+  state.counters["file bytes"] = game.fileBytes();
+}
+BENCHMARK(BM_OpenGameStore)->Unit(benchmark::kMillisecond);
 
 // The factory league's shared keys: a save that knows nothing of what the store holds (after a
 // failed save) encodes each again and finds it unchanged; the read is that of every start.
