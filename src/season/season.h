@@ -1,5 +1,6 @@
 // Season and competition: standings, playoffs, awards, records, the season end.
 #pragma once
+#include <vector>
 
 namespace qx {
 class FranchiseApp;
@@ -27,6 +28,36 @@ class Season {
   // The schedule row of the user's game with that ordinal (counted from 0 in schedule order),
   // or row 0 when the schedule holds no more than `ordinal` of his games.
   int FindGameNumber(int ordinal) const;
+  // How many games of the user's team the schedule holds. In a 31-team league a club can have
+  // fewer or more than SeasonLength; its last game is the one with this count.
+  int UserScheduledGames() const;
+  // The ordinals of the user's last game and of his next one (the games he has played, capped
+  // at his last).
+  int UsersLastGameOrdinal() const;
+  int UsersNextGameOrdinal() const;
+
+  // --- The schedule screen ----------------------------------------------------------------
+  void ScheduleDisplayFunction();
+  void UpdateScheduleDisplay();
+  void DisplayMatchupTeams();
+  // The card's buttons: page through the user's games, or play the league up to the game on
+  // show, simulated or with each result shown.
+  void FncScheduleMCNextGame();
+  void FncScheduleMCPrevGame();
+  void FncSimulate();
+  void FncWatch();
+  // The cursor: which of the user's games is on show, and its schedule row. Only the opening
+  // of the screen and its paging buttons move it.
+  int ScheduleShownOrdinal = 0;
+  int ScheduleShownRow = 0;
+
+  // --- Standings --------------------------------------------------------------------------
+  // Ranks East or West by win fraction into TeamThisConf and LeagueLeadersSort and returns the
+  // ranked teams, best first; a team that has played no game takes no place.
+  std::vector<int> PlayoffStandings(int conference);
+  // The rows of the ranked conference on show, and the Next button that shows the other one.
+  void LStandings();
+  void FncEastWestToggle();
 
   // --- What the end of a match calls ----------------------------------------------------
   // Books the finished match into the two teams' win and loss columns.
