@@ -176,7 +176,7 @@ class Match {
   void showClockAtTipOff();
   void startTipOffTimer();
   void showResult(bool saveFailed);
-  bool userHasGamesLeft() const;
+  bool userPlayedAllGames() const;
   // A watched game stands before its tip-off, at a period break or in a time-out.
   bool atBreak() const;
 

@@ -100,6 +100,13 @@ void Match::FncNextGameBtnToday() {
   AUTOFncNextGameBtnToday();
 }
 
+// The user's club has played every game the schedule holds for it (in a 31-team league that
+// need not be SeasonLength).
+bool Match::userPlayedAllGames() const {
+  const Value& team = app.TeamInfo.at(app.GameVariables.at(gv::UserTeamIndex));
+  return num(team.at(TeamWins)) + num(team.at(TeamLosses)) >= app.season.UserScheduledGames();
+}
+
 void Match::AUTOFncNextGameBtnToday() {
   Value& vars = app.GameVariables;
   vars[gv::SimulationMode] = vars.at(gv::SavedSimulationMode);
@@ -108,24 +115,13 @@ void Match::AUTOFncNextGameBtnToday() {
   const bool withinTarget = vars.at(gv::SimulationTarget).num() >= vars.at(gv::NextGameIndex).num();
   const bool goOn = day::inPlayoffs(app)
                         ? withinTarget && looseEquals(app.playoffsStarted, app.tempplayoffs)
-                        : withinTarget || !userHasGamesLeft();
+                        : withinTarget || userPlayedAllGames();
   if (goOn) {
     GenerateNewGame();
     return;
   }
   app.NowInGame = false;
   app.menu.MainGame();
-}
-
-bool Match::userHasGamesLeft() const {
-  const Value& user = app.GameVariables.at(gv::UserTeamIndex);
-  const double from = app.GameVariables.at(gv::NextGameIndex).num();
-  const List& rows = app.Schedule.items();
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    if (static_cast<double>(r) >= from && (looseEquals(rows[r].at(ScheduleHomeTeam), user) ||
-                                           looseEquals(rows[r].at(ScheduleAwayTeam), user)))
-      return true;
-  return false;
 }
 
 }  // namespace qx::match

@@ -173,6 +173,8 @@ TEST_F(RunRules, AFoundedClubWithFewerGamesRunsOnToTheSeasonsEnd) {
                                              : static_cast<int>(row.at(0).num());
   app().Schedule[static_cast<std::size_t>(lastUser)] = NewScheduleRow(other, other == 0 ? 1 : 0);
   // All the user's games played: the continue step after any result runs on row by row.
+  userTeam()[TeamWins] = 20;
+  userTeam()[TeamLosses] = 9;
   const int next = rowOf(false, lastUser + 1);
   ASSERT_GE(next, 0);
   run("SimAll", next, 0);
