@@ -2,6 +2,8 @@
 #pragma once
 #include <vector>
 
+#include "core/value.h"
+
 namespace qx {
 class FranchiseApp;
 }
@@ -69,8 +71,9 @@ class Season {
   // The record book and the player's career highs from his game block.
   void CheckRecords(int player);
   void CheckPlayoffRecords(int player);
-  // The awards screen after the regular season's last game.
+  // The awards screen after the regular season's last game; its Next seeds the playoffs.
   void EOYAwards();
+  void FncPlayoffSchedule();
   // The conference the standings screen shows: East or West.
   int ConferenceOnShow = East;
 
@@ -124,5 +127,10 @@ class Season {
  private:
   FranchiseApp& app;
 };
+
+// The award score of a player's regular-season or playoff totals: PTS + OREB + DREB + 3 x BLK +
+// 4 x STL + 1.5 x AST. Every selection by it keeps the first of its search order on a tie and
+// never picks a score of 0 (nor a player whose totals hold no number).
+double AwardScore(const Value& player, bool playoffs);
 
 }  // namespace qx::season

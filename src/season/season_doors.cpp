@@ -10,17 +10,9 @@ namespace qx::season {
 void Season::EndSeasonResetStats() {}
 void Season::FncPlayoffTree() {}
 
-// No All-Star squads are chosen until the All-Star selection is built, so no All-Star game is
-// played.
-void Season::AllStarSelection() {}
 // The playoff rounds do not move on until the playoffs are built.
 void Season::CheckPlayoffAdvance() {}
-// No record book or career high is kept until the records are built.
-void Season::CheckRecords(int) {}
-void Season::CheckPlayoffRecords(int) {}
-// Until the awards screen is built the regular season's end returns to the hub.
-void Season::EOYAwards() {
-  app.menu.MainGame();
-}
+// The playoffs are not seeded until they are built: the awards screen's Next does nothing.
+void Season::FncPlayoffSchedule() {}
 
 }  // namespace qx::season

@@ -39,6 +39,13 @@ class MatchDay : public menutest::MenuTest {
     app().Away = app().Roster.at(away);
     app().DisplayBoxScores = &app().Home;
   }
+  // Taps a button when it is shown and lets the run settle; false when it is not shown.
+  bool pressShown(const char* path) {
+    if (!shown(path)) return false;
+    tap(path);
+    game->runUntilIdle();
+    return true;
+  }
   Value& player(const Value& id) { return app().players[static_cast<std::size_t>(id.num())]; }
   Value& slot(Value& lineup, std::size_t s) { return player(lineup.at(s)); }
   Value& team(int t) { return app().TeamInfo[static_cast<std::size_t>(t)]; }

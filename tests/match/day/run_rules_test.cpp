@@ -100,7 +100,7 @@ TEST_F(RunRules, TheSeasonsLastRowOpensTheAwardsUnsaved) {
   game->runUntilIdle();
   EXPECT_TRUE(played(last));
   EXPECT_EQ(index(), last + 1);
-  EXPECT_EQ(app().FGImage->symbol, "HeaderDisplay");
+  EXPECT_EQ(app().FGImage->symbol, "EOYAwardsMC");
   EXPECT_FALSE(store.has("Schedule1"));
   EXPECT_FALSE(liveStore().has("Schedule1"));
   // Past the last row a run ends at the hub at once.

@@ -13,12 +13,6 @@ class ShortSeason : public MatchDay {
     MatchDay::SetUp();
     app().menu.MainGame();
   }
-  bool press(const char* path) {
-    if (!shown(path)) return false;
-    tap(path);
-    game->runUntilIdle();
-    return true;
-  }
 };
 
 bool holdsNaN(const Value& v) {
@@ -29,25 +23,26 @@ bool holdsNaN(const Value& v) {
 }
 
 // A season of 30 games a club, played from the hub's Next Game with results switched off once
-// the user's games are over, ends at the hub after its last row.
-TEST_F(ShortSeason, PlaysEveryRowOnceAndEndsAtTheHub) {
+// the user's games are over, ends on the awards screen after its last row.
+TEST_F(ShortSeason, PlaysEveryRowOnceAndEndsWithTheAwards) {
   const std::size_t rows = app().Schedule.size();
   ASSERT_EQ(rows, 450u);
   int presses = 0;
   while (var(gv::NextGameIndex).num() < static_cast<double>(rows) && presses < 200) {
     ++presses;
-    ASSERT_TRUE(shown("MainTeamMenu/Btn10"));
-    tap("MainTeamMenu/Btn10");
-    game->runUntilIdle();
-    press("InGameStats/NextGame");
+    // After the All-Star game the run goes on to the game it displaced, without the hub.
+    if (shown("MainTeamMenu/Btn10")) {
+      tap("MainTeamMenu/Btn10");
+      game->runUntilIdle();
+    }
+    pressShown("InGameStats/NextGame");
     // Results are switched off at the first result after the user's last game.
     if (col(userTeam(), TeamWins) + col(userTeam(), TeamLosses) >= 30 && app().ViewMyResults)
-      press("InGameStats/ViewResultsBTN");
-    press("InGameStats/NextGameBtnToday");
+      pressShown("InGameStats/ViewResultsBTN");
+    pressShown("InGameStats/NextGameBtnToday");
   }
   EXPECT_EQ(var(gv::NextGameIndex).num(), 450);
-  EXPECT_EQ(app().FGImage->symbol, "HeaderDisplay");
-  EXPECT_FALSE(app().NowInGame);
+  EXPECT_EQ(app().FGImage->symbol, "EOYAwardsMC");
 
   std::vector<int> games(30, 0);
   for (const Value& row : app().Schedule.items()) {
