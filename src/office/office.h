@@ -92,10 +92,31 @@ class Office {
   // area.
   void ViewCurrentRosters();
   void ViewFreeAgentList();
+  // The finances screen (financials, jerseys, sales) and the club screen (facilities, hype,
+  // history); their Close buttons go back by FncStatClose.
   void ViewFinancials();
   void ViewTeam();
   // The off-season menu's trade button.
   void FncOffSeasonTrades();
+
+  // --- Club money (office/money) -----------------------------------------------------------
+  // The season-end settlement: AvailableFunds becomes the projected funds of this moment,
+  // before the contract years are counted down. Nothing clamps it.
+  void UpdateAllFunds();
+  void DisplayFinancialData();
+  void FncFinancials();
+  void FncMerchandise();
+  void FncSales();
+  void UpdateMerchandiseDisplay();
+  void FncMerchminus2();
+  void FncMerchplus2();
+  void FncMerchPrintBtn();
+  void FncFacilities();
+  void FncTeamStats();
+  void UpdateTeamData();
+  void FncTeamBtn1();
+  void FncTeamBtn2();
+  void FncTeamBtn3();
 
  private:
   // Runs one step of a stage, unless StepStandIn stands in for it.
@@ -114,6 +135,9 @@ class Office {
   void ReorderDepthCharts();
 
   FranchiseApp& app;
+  // The roster slot shown on the jersey page; 0 whenever the page opens.
+  int MerchCursor = 0;
+  void buyFacility(int facility);
 };
 
 }  // namespace qx::office

@@ -11,11 +11,6 @@ void Office::FncGlideTimerTradeMine() {}
 void Office::FncDragTimerTradeThem() {}
 void Office::FncGlideTimerTradeThem() {}
 
-// The fan hype stays as it is until the club screens are built.
-void Office::UpdateHype() {}
-// No jerseys are sold until the club's jersey stock is built.
-void Office::FncSellMerchandise(int, double, double) {}
-
 void Office::CheckCPUTrade() {
   const Value& vars = app.GameVariables;
   const Value& team = app.TeamInfo.at(vars.at(gv::UserTeamIndex));
@@ -52,8 +47,6 @@ void Office::ViewCurrentRosters() {
 }
 
 // The screens behind the menus open nothing until they are built.
-void Office::ViewFinancials() {}
-void Office::ViewTeam() {}
 void Office::FncOffSeasonTrades() {}
 
 }  // namespace qx::office

@@ -216,8 +216,12 @@ TEST_F(Hub, OffSeasonMenuShowsTheClubsMoney) {
   EXPECT_EQ(text("MainMenuPreseason/Staff"), "2.3mil");
   EXPECT_EQ(text("MainMenuPreseason/CapRoom"), "4.5mil");
   EXPECT_EQ(text("MainMenuPreseason/Current"), "20.0mil");
-  for (const char* button : {"Btn1", "Btn2", "Btn5", "Btn8", "Btn11"})
+  for (const char* button : {"Btn1", "Btn2", "Btn5", "Btn11"})
     tap("MainMenuPreseason/" + std::string(button));
+  // Finances takes the whole screen, menu and all.
+  tap("MainMenuPreseason/Btn8");
+  EXPECT_TRUE(shown("FinancialsMCHeader"));
+  EXPECT_FALSE(shown("MainMenuPreseason"));
 }
 
 }  // namespace
