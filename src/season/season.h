@@ -66,7 +66,8 @@ class Season {
   void UpdateWinner();
   // Fills Home and Away with the All-Star squads and raises AllStarWeekend.
   void AllStarSelection();
-  // Moves the playoffs on past decided series.
+  // Moves the playoffs on past decided series, opens the next round once the last series of a
+  // round is decided, and crowns the champion at the fourth finals win.
   void CheckPlayoffAdvance();
   // The record book and the player's career highs from his game block.
   void CheckRecords(int player);
@@ -76,6 +77,19 @@ class Season {
   void FncPlayoffSchedule();
   // The conference the standings screen shows: East or West.
   int ConferenceOnShow = East;
+
+  // --- The playoffs -----------------------------------------------------------------------
+  // Seeds the fields before the first round, and opens the next round once every series of
+  // the current one is decided.
+  void FncPlayoffScheduleBuilder();
+  // The seven game days of the current round in place of the schedule, then a save.
+  void BuildSchedule();
+  // The bracket screen's buttons, and the move of the target one game day on.
+  void FncClosePlayoffTree();
+  void FncSimulateRoundPlayoffs();
+  void FncSimulatePlayoffs();
+  void FncWatchPlayoffs();
+  void PlayoffSimulator();
 
   // --- The statistics screen --------------------------------------------------------------
   // The panel: from the phase (opening, leaders, news) or from the choice and the view on show.
@@ -125,6 +139,10 @@ class Season {
   int StatsShownTeam = 0;
 
  private:
+  // A round's save that did not reach the disk, told on the screen the player sees next.
+  void showPlayoffSaveFailure();
+  bool playoffSaveFailed = false;
+
   FranchiseApp& app;
 };
 

@@ -10,9 +10,4 @@ namespace qx::season {
 void Season::EndSeasonResetStats() {}
 void Season::FncPlayoffTree() {}
 
-// The playoff rounds do not move on until the playoffs are built.
-void Season::CheckPlayoffAdvance() {}
-// The playoffs are not seeded until they are built: the awards screen's Next does nothing.
-void Season::FncPlayoffSchedule() {}
-
 }  // namespace qx::season

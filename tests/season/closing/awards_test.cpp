@@ -54,9 +54,10 @@ TEST_F(SeasonAwards, TheScreenStandsAloneAndItsNextLeadsOn) {
   ASSERT_EQ(app().stage.root().children().size(), 1u);
   EXPECT_EQ(app().FGImage->symbol, "EOYAwardsMC");
   EXPECT_EQ(winner(0), name(3));
-  // Until the playoffs are built the button leaves the screen as it is.
+  // Next seeds the playoffs and shows the hub.
   tap("EOYAwardsMC/NextBtn");
-  EXPECT_EQ(app().FGImage->symbol, "EOYAwardsMC");
+  EXPECT_EQ(app().FGImage->symbol, "HeaderDisplay");
+  EXPECT_EQ(app().playoffsStarted.text(), "1st Round");
 }
 
 TEST_F(SeasonAwards, ATieGoesToTheLowerIndexAndOneBigGameWinsTheScoringTitle) {
