@@ -67,8 +67,9 @@ class Season {
   // Fills Home and Away with the All-Star squads and raises AllStarWeekend.
   void AllStarSelection();
   // Moves the playoffs on past decided series, opens the next round once the last series of a
-  // round is decided, and crowns the champion at the fourth finals win.
-  void CheckPlayoffAdvance();
+  // round is decided, and crowns the champion at the fourth finals win. False when the save of
+  // a round it opened did not reach the disk: the end of the match tells it.
+  [[nodiscard]] bool CheckPlayoffAdvance();
   // The record book and the player's career highs from his game block.
   void CheckRecords(int player);
   void CheckPlayoffRecords(int player);

@@ -50,10 +50,11 @@ void Match::EndTheGame() {
   for (bool home : {true, false})
     if (const auto t = day::teamIndex(app, day::sideTeamOf(app, home)))
       app.TeamInfo[*t][TeamFouls] = 0;
-  // 6.
+  // 6. A new round's save that failed is told like a failed save of the user's game.
+  bool roundSaved = true;
   if (!allStar) {
     vars[gv::NextGameIndex] = index + 1;
-    if (day::inPlayoffs(app)) app.season.CheckPlayoffAdvance();
+    if (day::inPlayoffs(app)) roundSaved = app.season.CheckPlayoffAdvance();
   }
   // 7. The regular season's last game opens the awards, unsaved.
   const double rows = RegularSeasonRowCount(static_cast<int>(vars.at(gv::SeasonLength).whole()),
@@ -62,13 +63,13 @@ void Match::EndTheGame() {
     app.season.EOYAwards();
     return;
   }
-  // 8.
+  // 8. The user's save writes the whole game again, so its outcome is the one that counts.
   const bool userPlayed = day::userPlays(app);
-  bool saveFailed = false;
+  bool saveFailed = !roundSaved;
   if (userPlayed) saveFailed = !app.saveData();
   // 9.
   const bool endOfYear = holdsText(app.playoffsStarted, playoffs_started::EndOfYear);
-  if (userPlayed || endOfYear || allStar) {
+  if (userPlayed || endOfYear || allStar || saveFailed) {
     app.AllStarWeekend = false;
     showResult(saveFailed);
     return;

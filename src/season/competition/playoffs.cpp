@@ -90,7 +90,7 @@ void Season::BuildSchedule() {
   if (!app.saveData()) playoffSaveFailed = true;
 }
 
-void Season::CheckPlayoffAdvance() {
+bool Season::CheckPlayoffAdvance() {
   Value& vars = app.GameVariables;
   playoffSaveFailed = false;
   // Every turn moves the pointer on or stops; a new round can open at most three times.
@@ -124,7 +124,9 @@ void Season::CheckPlayoffAdvance() {
     vars[gv::NextGameIndex] = next + 1;
     FncPlayoffScheduleBuilder();
   }
-  showPlayoffSaveFailure();
+  const bool saved = !playoffSaveFailed;
+  playoffSaveFailed = false;
+  return saved;
 }
 
 void Season::showPlayoffSaveFailure() {

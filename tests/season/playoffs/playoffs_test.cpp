@@ -50,12 +50,12 @@ TEST_F(Playoffs, SweptSeriesRowsAreSkippedWhileTheOthersArePlayed) {
   seed();
   wins(east(1), TeamRound1Wins, 4);
   setPointer(32);  // day 5: its first row is the swept series
-  app().season.CheckPlayoffAdvance();
+  EXPECT_TRUE(app().season.CheckPlayoffAdvance());
   EXPECT_EQ(pointer(), 33);
   EXPECT_EQ(state(), "1st Round");
   EXPECT_EQ(id(app().EastRoundPlayoffs, 0), east(1));
   // A row of an open series stays where it is.
-  app().season.CheckPlayoffAdvance();
+  EXPECT_TRUE(app().season.CheckPlayoffAdvance());
   EXPECT_EQ(pointer(), 33);
 }
 
@@ -67,7 +67,7 @@ TEST_F(Playoffs, EightSweepsOpenTheSecondRoundAfterDayFour) {
   }
   app().GameVariables[gv::SimulationTarget] = 55;
   setPointer(32);
-  app().season.CheckPlayoffAdvance();
+  EXPECT_TRUE(app().season.CheckPlayoffAdvance());
   EXPECT_EQ(state(), "2nd Round");
   EXPECT_EQ(app().Schedule.size(), 28u);
   EXPECT_EQ(pointer(), 0);
@@ -134,7 +134,7 @@ TEST_F(Finals, FourOneCrownsTheChampionAfterGameFive) {
   wins(kWest, TeamFinalsWins, 4);
   wins(kEast, TeamFinalsWins, 1);
   setPointer(5);
-  app().season.CheckPlayoffAdvance();
+  EXPECT_TRUE(app().season.CheckPlayoffAdvance());
   EXPECT_EQ(state(), "EndOfYear");
   EXPECT_EQ(app().VornChampions.num(), team(kWest).at(TeamIndex).num());
   EXPECT_EQ(pointer(), 5);
@@ -144,7 +144,7 @@ TEST_F(Finals, SeventhGameLeavesThePointerOnTheLastRow) {
   wins(kEast, TeamFinalsWins, 4);
   wins(kWest, TeamFinalsWins, 3);
   setPointer(7);
-  app().season.CheckPlayoffAdvance();
+  EXPECT_TRUE(app().season.CheckPlayoffAdvance());
   EXPECT_EQ(pointer(), 6);
   EXPECT_EQ(state(), "EndOfYear");
   EXPECT_EQ(app().VornChampions.num(), kEast);
@@ -153,14 +153,14 @@ TEST_F(Finals, SeventhGameLeavesThePointerOnTheLastRow) {
 TEST_F(Finals, OpenSeriesAndOtherStatesChangeNothing) {
   wins(kEast, TeamFinalsWins, 3);
   setPointer(4);
-  app().season.CheckPlayoffAdvance();
+  EXPECT_TRUE(app().season.CheckPlayoffAdvance());
   EXPECT_EQ(state(), "VornFinals");
   EXPECT_EQ(pointer(), 4);
   for (const char* other : {"Nope", "EndOfYear"}) {
     app().playoffsStarted = other;
     wins(kEast, TeamFinalsWins, 4);
     setPointer(9);
-    app().season.CheckPlayoffAdvance();
+    EXPECT_TRUE(app().season.CheckPlayoffAdvance());
     EXPECT_EQ(state(), other);
     EXPECT_EQ(pointer(), 9);
   }
@@ -172,7 +172,7 @@ TEST_F(Playoffs, StoredBracketOutsideTheLeagueNamesNoTeam) {
   app().season.BuildSchedule();
   EXPECT_EQ(row(0), Pair(-1, -1));
   setPointer(3);
-  app().season.CheckPlayoffAdvance();
+  EXPECT_TRUE(app().season.CheckPlayoffAdvance());
   EXPECT_EQ(state(), "VornFinals");
 }
 
@@ -217,7 +217,7 @@ TEST_F(Playoffs, AFailedSeedingSaveIsToldOnTheHub) {
   EXPECT_EQ(text("SplashAlert/Title"), "Save Failed");
 }
 
-TEST_F(Playoffs, AFailedRoundSaveIsToldAndPlayGoesOn) {
+TEST_F(Playoffs, AFailedRoundSaveIsReportedAndPlayGoesOn) {
   seed();
   for (int s = 1; s <= 4; ++s) {
     wins(east(s), TeamRound1Wins, 4);
@@ -225,10 +225,58 @@ TEST_F(Playoffs, AFailedRoundSaveIsToldAndPlayGoesOn) {
   }
   setPointer(56);
   liveStore().failNextFlush = true;
-  app().season.CheckPlayoffAdvance();
+  EXPECT_FALSE(app().season.CheckPlayoffAdvance());
   EXPECT_EQ(state(), "2nd Round");
   EXPECT_EQ(pointer(), 0);
+  // The end of the match tells it, on the screen that stays.
+  EXPECT_FALSE(shown("SplashAlert"));
+}
+
+// The game that decides the first round's last series, between two computer clubs, with the
+// results view switched off: the run would go on to the hub at once.
+class RoundEndingGame : public Playoffs {
+ protected:
+  void SetUp() override {
+    Playoffs::SetUp();
+    seed();
+    for (int s = 1; s <= 4; ++s) wins(east(s), TeamRound1Wins, 4);
+    for (int s = 1; s <= 3; ++s) wins(west(s), TeamRound1Wins, 4);
+    wins(west(4), TeamRound1Wins, 3);
+    wins(west(5), TeamRound1Wins, 3);
+    ASSERT_EQ(row(55), Pair(west(4), west(5)));
+    setPointer(55);
+    app().GameVariables[gv::SimulationTarget] = 55;
+  }
+  void play() {
+    app().GameVariables[gv::SimulationMode] = "SimAll";
+    app().match.Game();
+    app().ViewMyResults = false;
+    game->runUntilIdle();
+  }
+};
+
+TEST_F(RoundEndingGame, AFailedRoundSaveStaysOnTheMatchScreen) {
+  liveStore().failNextFlush = true;
+  play();
+  EXPECT_EQ(state(), "2nd Round");
+  EXPECT_EQ(app().FGImage->symbol, "InGameStats");
   EXPECT_EQ(text("SplashAlert/Title"), "Save Failed");
+  EXPECT_TRUE(shown("InGameStats/NextGameBtnToday"));
+  // Done, then Next: the hub, and the round's schedule is saved at the next save.
+  tap("SplashAlert/Done");
+  tap("InGameStats/NextGameBtnToday");
+  game->runUntilIdle();
+  EXPECT_EQ(app().FGImage->symbol, "HeaderDisplay");
+}
+
+TEST_F(RoundEndingGame, ASavedRoundGoesOnToTheHub) {
+  play();
+  EXPECT_EQ(state(), "2nd Round");
+  EXPECT_EQ(app().FGImage->symbol, "HeaderDisplay");
+  EXPECT_FALSE(shown("SplashAlert"));
+  const std::optional<Value> saved = liveStore().get("Schedule1");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->size(), 28u);
 }
 
 }  // namespace
