@@ -8,6 +8,5 @@
 namespace qx::season {
 
 void Season::EndSeasonResetStats() {}
-void Season::FncPlayoffTree() {}
 
 }  // namespace qx::season
