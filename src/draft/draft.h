@@ -7,13 +7,22 @@
 namespace qx {
 class FranchiseApp;
 }
+namespace qx::display {
+class Element;
+}
 
 namespace qx::draft {
+
+// A slot of the draft order TempLLS: the club the standings (or the fixed list) put there, and
+// the club that holds that slot's pick in the round under way.
+inline constexpr int DraftSlotTeam = 0;
+inline constexpr int DraftSlotOwner = 1;
 
 class Draft {
  public:
   explicit Draft(FranchiseApp& app) : app(app) {}
-  void DraftTick();
+
+  // --- The draft class and the prospects --------------------------------------------------
   // Replaces the draft class with 70 new rookies, class rank 0 the best.
   void CreateRookieList();
   // Writes Rookies[rank] as a rookie born in the United States ("USA") or abroad ("INT").
@@ -28,21 +37,75 @@ class Draft {
   // Writes Prospects[k]: a rookie of class rank 20 born in the region, with a prospect's
   // contract, names, fame and potential and none of the lifelong traits.
   void GererateNewProspects(int k);
-  // The rookie page for Rookies record PID; during the draft it offers the pick.
-  void ShowRookiesProfile();
   // The prospect page for Prospects record PID.
   void ShowProspectsProfile();
   // Moves the world map to the region in ScoutRegionNorth and ScoutRegionEast.
   void MoveWorldMap();
-  // After every game of the user: the scout's hours grow.
-  void ProgressYourStaff();
+
+  // --- Scouting the draft class -----------------------------------------------------------
   // The task screen of the off-season's draft scouting: the draft class.
   void DraftScoutingDispRookies();
+  // The draft-class tab of the player market, laid over the market's own backdrop.
+  void TradeDraftScoutingDispRookies();
+  // Row `row` of the list for Rookies[index].
+  void DisplayRookies(int row, int index);
+  // The rookie page for Rookies record PID over the list; during the draft it offers the pick
+  // instead of scouting.
+  void ShowRookiesProfile();
+  void UpdateRookiesBioDisplay();
+  void ShowPotential();
+  // The page's scouting button: one hour of the scout's time on the rookie shown.
+  void ScoutMore();
+  // The page's cycle buttons: the next or previous row's rookie, round the list.
+  void fncRookiesCyclePlayersPlus();
+  void fncRookiesCyclePlayersMinus();
+  // After every game of the user: the scout's hours grow.
+  void ProgressYourStaff();
+
+  // --- The draft --------------------------------------------------------------------------
   // The draft of the off-season: its order, the pick owners and the draft board. Its end opens
   // the first week of free agency.
   void StartRookieDraft();
+  // The slot teams in TempLLS by record, the lowest win percentage first.
+  void DraftStandings();
+  // Each slot's owner for the first or the second round.
+  void DraftPickSearchRd1();
+  void DraftPickSearchRd2();
+  // The board of the first round's order; its Next starts the draft.
+  void ShowDraftBoard();
+  // The draft screen: the class, the header of the pick on the clock, and the draft timer.
+  void TheDraft();
+  // One tick of the draft timer: a computer club's pick, or the user put on the clock.
+  void DraftTick();
+  // The pick button of the rookie page: the user drafts the rookie shown.
+  void FncRookiesBtn2Bio();
+  // After the last pick: the class joins the players, the year rolls over, free agency opens.
+  void EndTheDraft();
+  void ConvertRookiesToPlayers();
 
  private:
+  // The record of the rookie page, or nullptr when PID names no rookie of the class.
+  Value* shownRookie();
+  bool rookieBioOpen() const;
+  // The coach record of the user's scout, or nullptr when the post is vacant.
+  const Value* userScout() const;
+  int userTeam() const;
+  void cycleTo(long long row);
+  // The badge of a row by the rookie's revealed flags.
+  void showBadge(display::Element& row, const Value& rookie);
+  // The pick of rookie k by the owner of the slot on the clock: his future id in the owner's
+  // roster, his draft record and the red city on his row.
+  void draftRookie(int k, int owner);
+  // The steps after every pick: the next slot or round, the end, the header and whether the
+  // user is on the clock. False once the draft has ended.
+  bool moveToNextPick();
+  int slotCount() const;
+  // The owner of the slot on the clock (-1 when the order names none).
+  int ownerOnTheClock() const;
+  void showDraftHeader();
+  // Rolls the season over at the draft's end.
+  void rollOverTheYear();
+
   FranchiseApp& app;
 };
 

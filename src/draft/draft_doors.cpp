@@ -5,22 +5,11 @@
 namespace qx::draft {
 
 void Draft::DraftTick() {}
-// The rookie and prospect pages and the world map do nothing until they are built.
-void Draft::ShowRookiesProfile() {}
+// The pick button is shown only in the draft, which is not built yet.
+void Draft::FncRookiesBtn2Bio() {}
+// The prospect page and the world map do nothing until they are built.
 void Draft::ShowProspectsProfile() {}
 void Draft::MoveWorldMap() {}
-// No scout hours accrue until scouting is built.
-void Draft::ProgressYourStaff() {}
-
-// The draft-class list shows the stage's frame only: the backdrop, the task bar and the
-// off-season menu.
-void Draft::DraftScoutingDispRookies() {
-  app.GameVariables[gv::ScreenMode] = gv::screen_mode::Scouting;
-  app.shell.ClearScreen();
-  app.shell.LoadBackgroundImage();
-  app.office.OffSeasonHeader();
-  app.menu.LoadPreseasonMenu();
-}
 
 // No pick is made until the draft is built: the draft goes straight to its end, which opens
 // the first week of free agency with a fresh count of its screens.
