@@ -28,6 +28,19 @@ std::optional<std::string_view> PositionForRole(const Value& role) {
   return std::nullopt;
 }
 
+void VacateOtherStaffPosts(Value& TeamInfo, int coach, int team, std::optional<int> post) {
+  for (std::size_t t = 0; t < TeamInfo.size(); ++t) {
+    Value& row = TeamInfo[t];
+    if (!row.isList()) continue;
+    const bool own = static_cast<int>(t) == team;
+    if (own && !post) continue;
+    for (int p : TeamStaffPosts) {
+      if (own && p == *post) continue;
+      if (num(row.at(static_cast<std::size_t>(p))) == coach) row[p] = TeamVacantPost;
+    }
+  }
+}
+
 double CoachValueFor(const Value& coach) {
   // The weights add up to 29 over a divisor of 28, so equal abilities a give round(29a / 28).
   double s = 3 * sum(coach, CoachHeadCoachAbilities) + 2 * sum(coach, CoachAssistantAbilities) +

@@ -105,6 +105,11 @@ std::optional<int> StaffSlotForPosition(const Value& code);
 // "Scout" "SC").
 std::optional<std::string_view> PositionForRole(const Value& role);
 
+// A coach signs with a club: every post of the league that names him becomes vacant, but the
+// post of `team` he signs into, so he stands on one staff only. Without a post (a scout his
+// club re-signs, whose post was never emptied) the club's own posts are left as they are.
+void VacateOtherStaffPosts(Value& TeamInfo, int coach, int team, std::optional<int> post);
+
 // The coach value formula: 3 x the head-coach abilities + 2 x the assistant's + the scout's,
 // over 28, rounded halves up. Unbounded: each site applies its own bound.
 double CoachValueFor(const Value& coach);

@@ -228,8 +228,9 @@ double PlayerSalaryFor(double value) {
   return salary < MinimumSalary ? MinimumSalary : salary;
 }
 
-double ComputerOfferSalary(double value, Random& random) {
-  return PlayerSalaryWithoutMinimum(value) * (80 + random.R(40)) / 100;
+double ComputerOfferSalary(double value, int step) {
+  const double base = PlayerSalaryWithoutMinimum(value);
+  return base - base / 5 + base * step / 100;
 }
 
 double RookieSalaryForRank(int rank) {

@@ -60,8 +60,9 @@ inline constexpr double MinimumSalary = 0.28;
 double PlayerSalaryFor(double value);
 // The same without the minimum (the computer teams' offers start from it).
 double PlayerSalaryWithoutMinimum(double value);
-// A computer team's offer salary: the formula without its minimum times (80 + R(40)) / 100.
-double ComputerOfferSalary(double value, Random& random);
+// A computer team's offer wage at step s (0 to 39): B - B/5 + B x s / 100, with B the formula
+// without its minimum, 80 % to 119 % of it. The draws of an offer are the office's.
+double ComputerOfferSalary(double value, int step);
 // The salary of the draft-class rookie of class rank k: 4.5 - k / 5.26, at least 0.28.
 double RookieSalaryForRank(int rank);
 

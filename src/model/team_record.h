@@ -106,6 +106,9 @@ inline constexpr int TeamFASecondOffer = 81;
 inline constexpr int TeamHeadCoach = 82;
 inline constexpr int TeamAssistantCoach = 83;
 inline constexpr int TeamScout = 84;
+// The three staff posts, each a coach id or -1 when vacant.
+inline constexpr std::array<int, 3> TeamStaffPosts = {TeamHeadCoach, TeamAssistantCoach, TeamScout};
+inline constexpr int TeamVacantPost = -1;
 
 // Next year's picks.
 inline constexpr int TeamNextYearDraftRd1 = 92;

@@ -49,14 +49,26 @@ class Office {
   // three passes, by a falling value bar; then the depth charts. The user's roster is left.
   void AddNDropRosters();
 
-  // The stages' own work, done by the retirements, the staff signing of the computer teams and
-  // free agency.
+  // The retirements of the off-season's start: players and coaches by age, some retiring
+  // players into the coach pool, last year's retirees out of the league, and the pool topped up
+  // to 30 coaches without offers.
   void TestRetiredPlayers();
+  // The "Retired" task screen: this year's retired players, then coaches; taps open nothing.
+  // With nobody to list it passes on as Next does.
   void RetiredPlayers();
+  // The "Expired player contracts" task screen: the user's players whose contracts ran out, each
+  // opening his page. With nobody to list it passes on as Next does.
   void ExpiredPlayers();
+  // Prunes the long-unsigned from a long free-agent pool, then releases every expired contract
+  // of the league; the computer clubs re-offer most of their own players.
   void RemovePlayersNotOnTeams();
+  // The coaches' contracts end: the computer clubs re-offer most of theirs and make offers for
+  // their empty head-coach and assistant posts; the user's expired coaches join the pool.
   void MakeOffersToCoaches();
+  // Signs every pending staff offer, then fills the computer clubs' empty head-coach and
+  // assistant posts straight from the pool.
   void AssignAllCoaches();
+  // Free agency's work.
   void ResetOffersMadeLimit();
   void FAIncrementWeek();
   void UpdateContractOffers();

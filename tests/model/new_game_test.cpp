@@ -272,9 +272,8 @@ TEST_F(NewGame, FoundedLaunchEntersTheOffSeasonAndSavesNothing) {
   app.u = 5;
   launch(FoundedTeamIndex, 1);
 
-  // Nobody retired and the empty roster has no contract that ran out: the off-season opens on
-  // the staff signing.
-  EXPECT_EQ(app.GameVariables.at(gv::SeasonStage).str(), "Staff Signing");
+  // The aged league has its retirees: the off-season opens on their list.
+  EXPECT_EQ(app.GameVariables.at(gv::SeasonStage).str(), "Retired");
   EXPECT_EQ(app.playoffsStarted.str(), "Nope");
   EXPECT_TRUE(sameAs(*app.QX27().get("GameVariables1"), "an earlier game"));
   EXPECT_FALSE(app.QX27().has("TeamInfo1"));
@@ -282,12 +281,16 @@ TEST_F(NewGame, FoundedLaunchEntersTheOffSeasonAndSavesNothing) {
   EXPECT_TRUE(game.exists("MainMenuPreseason"));
 
   // The league has aged a year: rostered players hold 0 to 4 contract years, the free agents one
-  // less than in the default league; coaches are older, the draft class is not.
+  // less than in the default league (the retirees none); coaches are older, the draft class is
+  // not.
   for (const Value& p : app.players.items()) {
     const Value& d = app.DefaultPlayers.at(static_cast<std::size_t>(cell(p, PlayerID).num()));
     EXPECT_EQ(cell(p, PlayerAge).num(), cell(d, PlayerAge).num() + 1);
     const double years = cell(p, PlayerContractYears).num();
-    if (cell(p, PlayerTeam).num() >= 0) {
+    const double team = cell(p, PlayerTeam).num();
+    if (team == PlayerRetiredThisOffSeason || team == PlayerJoinedStaff) {
+      EXPECT_EQ(years, 0);
+    } else if (team >= 0) {
       EXPECT_GE(years, 0);
       EXPECT_LE(years, 4);
     } else {
@@ -377,6 +380,10 @@ TEST_F(NewGame, SecondGameStartsFromTheDefaultLeagueAgain) {
     firstRelations.push_back(cell(row, TeamRelations).num());
 
   app.u = 3;
+  // Only the league the launch copies counts here: the off-season it opens is left out.
+  app.office.StepStandIn = [](std::string_view step) {
+    return step == "TestRetiredPlayers" || step == "RetiredPlayers";
+  };
   launch(FoundedTeamIndex, 2);
 
   EXPECT_EQ(app.Rookies.size(), 70u);
@@ -482,7 +489,7 @@ TEST_F(NewGameFromMenu, FoundedTeamStartsInTheOffSeasonUnsaved) {
   EXPECT_TRUE(sameAs(app.Roster.at(30), Value{-1}));
   EXPECT_EQ(app.Schedule.size(), 31u * 30 / 2);
   EXPECT_EQ(app.GameVariables.at(gv::AvailableFunds).num(), 44);
-  EXPECT_EQ(app.GameVariables.at(gv::SeasonStage).str(), "Staff Signing");
+  EXPECT_EQ(app.GameVariables.at(gv::SeasonStage).str(), "Retired");
   EXPECT_TRUE(game.exists("MainMenuPreseason"));
   EXPECT_FALSE(app.QX27().has("GameVariables1"));
   expectSeeded();

@@ -35,11 +35,11 @@ TEST(PlayerSalary, FormulaCutsToTheCentWithAFloor) {
 TEST(PlayerSalary, ComputerOffersStartBelowTheFloor) {
   EXPECT_DOUBLE_EQ(PlayerSalaryWithoutMinimum(10), 0.17);
   EXPECT_DOUBLE_EQ(PlayerSalaryWithoutMinimum(60), 6.12);
-  Random random;
-  random.script({0.5, 0.0, 0.999});
-  EXPECT_DOUBLE_EQ(ComputerOfferSalary(60, random), 6.12 * 100 / 100);  // 80 + 20
-  EXPECT_DOUBLE_EQ(ComputerOfferSalary(60, random), 6.12 * 80 / 100);
-  EXPECT_DOUBLE_EQ(ComputerOfferSalary(60, random), 6.12 * 119 / 100);
+  // 80 % to 119 % of the base, with no floor.
+  EXPECT_DOUBLE_EQ(ComputerOfferSalary(60, 20), 6.12);
+  EXPECT_DOUBLE_EQ(ComputerOfferSalary(60, 0), 6.12 - 6.12 / 5);
+  EXPECT_DOUBLE_EQ(ComputerOfferSalary(60, 39), 6.12 - 6.12 / 5 + 6.12 * 39 / 100);
+  EXPECT_DOUBLE_EQ(ComputerOfferSalary(10, 0), 0.17 - 0.17 / 5);
 }
 
 TEST(PlayerSalary, RookieScaleByClassRank) {

@@ -73,6 +73,7 @@ TEST_F(StartPreSeason, TheLeagueAgesAYearBeforeAnything) {
   const Value before = app().players;
   const Value coaches = app().Coaches;
   const Value rookies = app().Rookies;
+  standInFor({"TestRetiredPlayers", "RetiredPlayers"});
   app().office.StartPreSeason();
   for (std::size_t k = 0; k < before.size(); ++k) {
     EXPECT_EQ(num(app().players.at(k).at(model::PlayerAge)),

@@ -57,7 +57,11 @@ TEST_F(OffSeasonWalk, AFoundedClubFromTheMainMenuBackToTheHub) {
   game->type("Comets");
   tap("CitySelection/Accept");
   ASSERT_TRUE(game->runUntilIdle());
-  // Nobody to retire, no contract to run out.
+  // The aged league's retirees; the empty roster has no contract to run out.
+  expectTaskScreen("Retired");
+  tap("OffSeasonTasks/CurrentTask");
+  expectTaskScreen("Retired");
+  next(false);
   walkFromTheStaffSigning();
   expectTheSavedHub(2);
   EXPECT_NE(text("HeaderDisplay/Team").find("Comets"), std::string::npos);
@@ -70,9 +74,15 @@ TEST_F(OffSeasonWalk, AClubTakenOverFromItsExpiredContractsBackToTheHub) {
   app().playoffsStarted = "EndOfYear";
   // One of the user's contracts runs out with the ageing.
   const int leaving = model::rosterIds(app().Roster.at(4)).front();
-  for (int id : model::rosterIds(app().Roster.at(4)))
-    app().players[static_cast<std::size_t>(id)][model::PlayerContractYears] = id == leaving ? 1 : 3;
+  for (int id : model::rosterIds(app().Roster.at(4))) {
+    Value& player = app().players[static_cast<std::size_t>(id)];
+    player[model::PlayerContractYears] = id == leaving ? 1 : 3;
+    // Too young to retire.
+    player[model::PlayerAge] = 25;
+  }
   app().office.StartPreSeason();
+  expectTaskScreen("Retired");
+  next(false);
   expectTaskScreen("Expired player contracts");
   tap("OffSeasonTasks/CurrentTask");
   expectTaskScreen("Expired player contracts");

@@ -51,6 +51,8 @@ TEST_F(PayrollFlow, TheOffSeasonShedsTheDeadMoneyAndTheContractsThatRanOut) {
   leaving[model::PlayerContractYears] = 1;
   for (std::size_t k = 1; k < ids.size(); ++k)
     app().players[static_cast<std::size_t>(ids[k])][model::PlayerContractYears] = 3;
+  // Nobody of the club is old enough to retire.
+  for (int id : ids) app().players[static_cast<std::size_t>(id)][model::PlayerAge] = 25;
   app().GameVariables[gv::DroppedPlayerSalary] = 3.5;
   app().office.CalculateTeamSal(4);
   const double withDeadMoney = num(userTeam().at(model::TeamSalary));
@@ -60,7 +62,7 @@ TEST_F(PayrollFlow, TheOffSeasonShedsTheDeadMoneyAndTheContractsThatRanOut) {
   EXPECT_EQ(num(var(gv::DroppedPlayerSalary)), 0);
   EXPECT_NEAR(num(userTeam().at(model::TeamSalary)), staying, 1e-9);
   // The first task screen was drawn before the recomputation: its menu shows the season's end.
-  ASSERT_EQ(var(gv::SeasonStage).text(), "Expired player contracts");
+  ASSERT_EQ(var(gv::SeasonStage).text(), "Retired");
   EXPECT_EQ(text("MainMenuPreseason/Player"), mil(withDeadMoney));
   EXPECT_EQ(text("MainMenuPreseason/CapRoom"), mil(62.5 - withDeadMoney));
   tap("OffSeasonTasks/CurrentTask");

@@ -15,8 +15,6 @@
 namespace qx::people {
 namespace {
 
-constexpr int kStaffPosts[] = {model::TeamHeadCoach, model::TeamAssistantCoach, model::TeamScout};
-
 // The accept draw: the coach signs when the interest beats 60 + R(31), in every stage.
 constexpr double kAcceptBase = 60;
 constexpr int kAcceptDraw = 31;
@@ -32,7 +30,7 @@ double lowered(double morale, int by) {
 void Staff::vacateUserPostsOf(double ident) {
   Value* team = userTeam();
   if (!team) return;
-  for (int post : kStaffPosts)
+  for (int post : model::TeamStaffPosts)
     if (num(team->at(static_cast<std::size_t>(post))) == ident) (*team)[post] = -1;
 }
 
@@ -88,12 +86,7 @@ void Staff::FncCoachOffer() {
   if (!onUserTeam(*coach)) {
     // 4. No computer team keeps him: every other club's post that names him is emptied, also
     // the post of an old club that re-offered him before another club picked him.
-    for (std::size_t t = 0; t < app.TeamInfo.size(); ++t) {
-      if (static_cast<int>(t) == user || !app.TeamInfo.at(t).isList()) continue;
-      for (int p : kStaffPosts)
-        if (num(app.TeamInfo.at(t).at(static_cast<std::size_t>(p))) == ident)
-          app.TeamInfo[t][static_cast<std::size_t>(p)] = -1;
-    }
+    VacateOtherStaffPosts(app.TeamInfo, static_cast<int>(ident), user, post);
     // 5. He joins the user's staff from the pool.
     idListRemove(app.Unemployed, static_cast<int>(ident));
     (*coach)[CoachTeam] = user;

@@ -29,11 +29,14 @@ void Staff::ViewUnemployedList() {
   app.GameVariables[gv::ScreenMode] = gv::screen_mode::Unemployed;
   app.shell.ClearScreen();
   app.shell.LoadBackgroundImage();
-  // The regular season's list has the menu and no header bar.
+  // The regular season's list has the menu and no header bar. The staff signing's task bar is
+  // laid once, above the rows and the sort bar; a second bar below it would be left on the
+  // stage under the one the foreground layer names.
+  const bool signing = stageIs(app, gv::season_stage::StaffSigning);
   if (stageIs(app, gv::season_stage::RegularSeason)) {
     app.menu.LoadMenu();
   } else {
-    app.office.OffSeasonHeader();
+    if (!signing) app.office.OffSeasonHeader();
     app.menu.LoadPreseasonMenu();
   }
   UnemployedSort();
@@ -44,8 +47,7 @@ void Staff::ViewUnemployedList() {
   }
   LoadUnemployedSortList();
   app.shell.DisplayPlayerDragListen();
-  // The staff signing's task bar lies above the rows and the sort bar.
-  if (stageIs(app, gv::season_stage::StaffSigning)) app.office.OffSeasonHeader();
+  if (signing) app.office.OffSeasonHeader();
 }
 
 void Staff::UnemployedSort() {

@@ -41,7 +41,9 @@ TEST_F(HireList, RegularSeasonHasTheMenuAndNoHeader) {
 TEST_F(HireList, TheStaffSigningsTaskBarLiesOnTopAndTheSortButtonsStillAnswer) {
   stage("Staff Signing");
   app.people.ViewUnemployedList();
-  EXPECT_EQ(onStage("OffSeasonTasks"), 2);
+  // Once, on top: no second bar is left under it.
+  EXPECT_EQ(onStage("OffSeasonTasks"), 1);
+  EXPECT_EQ(app.FGImage.get(), app.stage.root().children().back().get());
   EXPECT_EQ(app.stage.root().children().back()->symbol, "OffSeasonTasks");
   EXPECT_TRUE(shown("MainMenuPreseason"));
   // Below the bar and right of the rows' touch area (x 10-710 from y 90).

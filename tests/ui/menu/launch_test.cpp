@@ -148,10 +148,10 @@ TEST_F(Launch, AFoundedTeamStartsItsOffSeasonWithTheTypedNickname) {
   ASSERT_EQ(app().TeamInfo.size(), 31u);
   EXPECT_EQ(app().TeamInfo.at(30).at(model::TeamNickname).text(), "Comets");
   EXPECT_EQ(app().TeamInfo.at(30).at(model::TeamCity).text(), city.at(tables::USCityName).text());
-  // Nobody to retire, no contract to run out: the first task is the staff signing.
-  EXPECT_EQ(var(gv::SeasonStage).text(), "Staff Signing");
+  // The aged league has its retirees: the first task is their list.
+  EXPECT_EQ(var(gv::SeasonStage).text(), "Retired");
   EXPECT_TRUE(shown("MainMenuPreseason"));
-  EXPECT_EQ(text("FGImage/Task"), "Staff Signing");
+  EXPECT_EQ(text("FGImage/Task"), "Retired");
   EXPECT_EQ(text("FGImage/Team").rfind(city.at(tables::USCityName).text() + " Comets", 0), 0u);
   EXPECT_TRUE(shown("OffSeasonTasks/Next"));
   // A founded team's game reaches its slot only at the end of its first off-season.
