@@ -16,7 +16,7 @@ void FranchiseApp::StartUp() {
   GlideTimerTradeThem = make(25, 0, [this] { office.FncGlideTimerTradeThem(); });
   ThisTimer = make(1, 1, [this] { match.timerListen(); });
   QuarterTimer = make(10, 1, [this] { match.QuarterTimerListen(); });
-  DraftTimer = make(800, 1000, [this] { draft.DraftTick(); });
+  DraftTimer = make(800, 0, [this] { draft.DraftTick(); });
   DragTimer = make(70, 0, [this] { shell.FncDragTimer(); });
   GlideTimer = make(25, 0, [this] { shell.FncGlideTimer(); });
   myTimerLaunch = make(50, 1, [this] { FncmyTimerLaunch(); });

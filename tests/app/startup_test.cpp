@@ -60,7 +60,8 @@ TEST(StartUp, EveryTimerIsStoppedWithItsStartValues) {
     EXPECT_FALSE(t->running());
   }
   EXPECT_EQ(app.myTimer->delay(), 3500);
-  EXPECT_EQ(app.DraftTimer->repeatCount(), 1000);
+  // The draft tick repeats until the draft stops it, however long the game runs.
+  EXPECT_EQ(app.DraftTimer->repeatCount(), 0);
   EXPECT_EQ(app.gameSpeedMilliseconds, 3500);
   EXPECT_EQ(app.LLSVar, 28);
   EXPECT_EQ(app.FormStat, 209);

@@ -1,6 +1,7 @@
 // The off-season as a player walks it: a club founded from the main menu, and a club taken over
-// entering its off-season, go through every stage by the task bar and the off-season menu back
-// to the hub in the regular season, saved in their slot.
+// entering its off-season, go through every stage by the task bar and the off-season menu, and
+// the draft from its board, back to the hub in the regular season, saved in their slot.
+#include "draft/draft_walk.h"
 #include "model/league_lists.h"
 #include "model/player_record.h"
 #include "ui/menu/menu_fixture.h"
@@ -19,7 +20,7 @@ class OffSeasonWalk : public MenuTest {
     EXPECT_TRUE(shown("MainMenuPreseason"));
     EXPECT_FALSE(game->exists("HeaderDisplay"));
   }
-  // From "Staff Signing" to the hub, Current Task once in every stage.
+  // From "Staff Signing" to the hub, Current Task once in every task stage.
   void walkFromTheStaffSigning() {
     const char* stages[] = {"Staff Signing",          "Draft Scouting",      "Free Agency, Week 1",
                             "Free Agency, Week 2",    "Free Agency, Week 3", "Free Agency, Week 4",
@@ -32,6 +33,11 @@ class OffSeasonWalk : public MenuTest {
       expectTaskScreen(stage);
       next(fromMenu);
       fromMenu = !fromMenu;
+      if (std::string_view(stage) == "Draft Scouting") {
+        EXPECT_EQ(var(gv::SeasonStage).text(), "Rookie Draft");
+        EXPECT_TRUE(shown("Background2"));
+        EXPECT_GE(drafttest::RunTheDraftAsAPlayer(*game), 2);
+      }
     }
   }
   void expectTheSavedHub(int slot) {
@@ -72,6 +78,7 @@ TEST_F(OffSeasonWalk, AClubTakenOverFromItsExpiredContractsBackToTheHub) {
   hubState(4, 3);
   app().GameVariables[gv::SeasonStage] = "Regular Season";
   app().playoffsStarted = "EndOfYear";
+  app().draft.CreateRookieList();
   // One of the user's contracts runs out with the ageing.
   const int leaving = model::rosterIds(app().Roster.at(4)).front();
   for (int id : model::rosterIds(app().Roster.at(4))) {
