@@ -96,6 +96,35 @@ TEST_F(RetiredScreens, RenewingEveryExpiredContractLetsCurrentTaskPassOn) {
   EXPECT_EQ(countOnStage("OffSeasonTasks"), 1);
 }
 
+TEST_F(RetiredScreens, AnExpiredPlayerIsRenewedOnHisContractPageAndKeepsHisClub) {
+  setStage("Expired player contracts");
+  wake(20, kUser, 28, 50, 0);
+  var(gv::AvailableFunds) = 30;
+  app().office.CalculateTeamSal(kUser);
+  app().office.ExpiredPlayers();
+  game->tap("ArrayDisp1[0]");
+  // His contract ran out: the page that offers a new one.
+  game->tap("PlayerBio/Btn5");
+  ASSERT_TRUE(game->element("PlayerBio/ContractPage").shown());
+  while (num(var(gv::OfferInterest)) <= 61) game->tap("PlayerBio/ContractPage/WagePlus");
+  // Answered at once in this stage: the lowest draw accepts.
+  script({draw(0, 31)});
+  game->tap("PlayerBio/ContractPage/Offer");
+  EXPECT_EQ(game->textOf("SplashAlert/Title"), "Contract Accepted");
+  EXPECT_GE(num(player(20).at(PlayerContractYears)), 1);
+  game->tap("SplashAlert/Done");
+  // Closed by a release on the backdrop outside the card.
+  game->tapAt(2, 320);
+  ASSERT_FALSE(profileOpen());
+  ASSERT_FALSE(app().SplashAlert && app().stage.contains(app().SplashAlert.get()));
+  ASSERT_GE(num(player(20).at(PlayerContractYears)), 1);
+  // Nobody left on the list: Current Task passes on, and the releases leave him with his club.
+  game->tap("OffSeasonTasks/CurrentTask");
+  EXPECT_EQ(stage(), "Staff Signing");
+  EXPECT_EQ(num(player(20).at(PlayerTeam)), kUser);
+  EXPECT_TRUE(sameAs(roster(kUser), Value{20}));
+}
+
 TEST_F(RetiredScreens, BothListsEmptyLeadToTheStaffSigningWithTheBookkeepingInOrder) {
   setStage("Retired");
   wake(20, kUser, 28, 50, 0);
