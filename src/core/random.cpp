@@ -11,9 +11,6 @@ std::uint64_t splitmix(std::uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) {
-  return (x << k) | (x >> (64 - k));
-}
 }  // namespace
 
 Random::Random(std::uint64_t s) {
@@ -25,21 +22,10 @@ void Random::seed(std::uint64_t s) {
   scripted_.clear();
 }
 
-double Random::next() {
-  if (!scripted_.empty()) {
-    double r = scripted_.front();
-    scripted_.pop_front();
-    return r;
-  }
-  std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-  std::uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = rotl(s_[3], 45);
-  return static_cast<double>(result >> 11) * 0x1.0p-53;
+double Random::nextScripted() {
+  const double r = scripted_.front();
+  scripted_.pop_front();
+  return r;
 }
 
 std::uint64_t Random::systemSeed() {

@@ -12,8 +12,20 @@ class Random {
  public:
   explicit Random(std::uint64_t seed = 0x5EED);
   void seed(std::uint64_t s);
-  // A uniform real in [0, 1); a scripted real when the test queued one.
-  double next();
+  // A uniform real in [0, 1); a scripted real when the test queued one. Inline: a match
+  // draws some ten thousand of them.
+  double next() {
+    if (!scripted_.empty()) return nextScripted();
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return static_cast<double>(result >> 11) * 0x1.0p-53;
+  }
   // R(n): the integer part of next() times n, 0 to n - 1.
   int R(int n) { return static_cast<int>(next() * n); }
   // Tests queue the exact reals the rule under test will draw, in order.
@@ -24,6 +36,8 @@ class Random {
   static std::uint64_t systemSeed();
 
  private:
+  static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  double nextScripted();
   std::uint64_t s_[4];
   std::deque<double> scripted_;
 };

@@ -7,9 +7,6 @@
 
 namespace qx {
 namespace {
-const Value kUnset;
-const List kNoItems;
-const std::string kNoText;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Reads a text as a number the way the game's loose comparisons do: surrounding blanks are
@@ -48,64 +45,36 @@ double textToNumber(const std::string& s) {
 }
 }  // namespace
 
-Value::Value(const Value& o) : kind_(o.kind_) {
-  if (kind_ == Kind::Flag)
-    flag_ = o.flag_;
+void Value::copyHeap(const Value& o) {
+  if (o.kind_ == Kind::Text)
+    p_.text = new std::string(*o.p_.text);
   else
-    num_ = o.num_;
-  if (o.text_) text_ = std::make_unique<std::string>(*o.text_);
-  if (o.list_) list_ = std::make_unique<List>(*o.list_);
+    p_.list = new List(*o.p_.list);
 }
 
-Value::Value(Value&& o) noexcept
-    : kind_(o.kind_), text_(std::move(o.text_)), list_(std::move(o.list_)) {
-  if (kind_ == Kind::Flag)
-    flag_ = o.flag_;
+void Value::dropHeap() {
+  if (kind_ == Kind::Text)
+    delete p_.text;
   else
-    num_ = o.num_;
-  o.kind_ = Kind::Unset;
+    delete p_.list;
 }
 
-Value& Value::operator=(const Value& o) {
-  if (this != &o) {
-    Value copy(o);
-    *this = std::move(copy);
-  }
-  return *this;
-}
-
-Value& Value::operator=(Value&& o) noexcept {
-  if (this != &o) {
-    // o may live inside this value's own list: take it out before dropping ours.
-    Kind k = o.kind_;
-    double n = k == Kind::Flag ? 0 : o.num_;
-    bool f = k == Kind::Flag && o.flag_;
-    auto t = std::move(o.text_);
-    auto l = std::move(o.list_);
-    o.kind_ = Kind::Unset;
-    kind_ = k;
-    if (k == Kind::Flag)
-      flag_ = f;
-    else
-      num_ = n;
-    text_ = std::move(t);
-    list_ = std::move(l);
-  }
-  return *this;
-}
-
-double Value::num() const {
+double Value::numOfOther() const {
   switch (kind_) {
     case Kind::Number:
-      return num_;
+      return p_.num;
     case Kind::Flag:
-      return flag_ ? 1 : 0;
+      return p_.flag ? 1 : 0;
     case Kind::Text:
-      return textToNumber(*text_);
+      return textToNumber(*p_.text);
     default:
       return kNaN;
   }
 }
+
+const Value Value::unsetCell;
+const List Value::noItems;
+const std::string Value::noText;
 
 long long Value::whole() const {
   double n = num();
@@ -118,17 +87,17 @@ long long Value::whole() const {
 std::string Value::text() const {
   switch (kind_) {
     case Kind::Number:
-      return numberText(num_);
+      return numberText(p_.num);
     case Kind::Flag:
-      return flag_ ? "true" : "false";
+      return p_.flag ? "true" : "false";
     case Kind::Text:
-      return *text_;
+      return *p_.text;
     case Kind::List: {
       // As the game joins a list into text: elements separated by commas, unset as empty.
       std::string out;
-      for (std::size_t i = 0; i < list_->size(); ++i) {
+      for (std::size_t i = 0; i < p_.list->size(); ++i) {
         if (i) out += ',';
-        const Value& e = (*list_)[i];
+        const Value& e = (*p_.list)[i];
         if (!e.isUnset()) out += e.text();
       }
       return out;
@@ -141,11 +110,11 @@ std::string Value::text() const {
 bool Value::truthy() const {
   switch (kind_) {
     case Kind::Number:
-      return num_ != 0 && !std::isnan(num_);
+      return p_.num != 0 && !std::isnan(p_.num);
     case Kind::Flag:
-      return flag_;
+      return p_.flag;
     case Kind::Text:
-      return !text_->empty();
+      return !p_.text->empty();
     case Kind::List:
       return true;
     default:
@@ -153,25 +122,10 @@ bool Value::truthy() const {
   }
 }
 
-const std::string& Value::str() const {
-  return kind_ == Kind::Text ? *text_ : kNoText;
-}
-
-const Value& Value::operator[](std::size_t i) const {
-  if (kind_ != Kind::List || i >= list_->size()) return kUnset;
-  return (*list_)[i];
-}
-
-Value& Value::operator[](std::size_t i) {
+Value& Value::grownTo(std::size_t i) {
   List& l = items();
   if (i >= l.size()) l.resize(i + 1);
   return l[i];
-}
-
-const Value& Value::at(const Value& i) const {
-  double n = i.num();
-  if (!(n >= 0) || n != std::floor(n) || n >= static_cast<double>(size())) return kUnset;
-  return (*list_)[static_cast<std::size_t>(n)];
 }
 
 void Value::push(Value v) {
@@ -179,9 +133,9 @@ void Value::push(Value v) {
 }
 
 Value Value::removeAt(std::size_t i) {
-  if (kind_ != Kind::List || i >= list_->size()) return Value();
-  Value out = std::move((*list_)[i]);
-  list_->erase(list_->begin() + static_cast<std::ptrdiff_t>(i));
+  if (kind_ != Kind::List || i >= p_.list->size()) return Value();
+  Value out = std::move((*p_.list)[i]);
+  p_.list->erase(p_.list->begin() + static_cast<std::ptrdiff_t>(i));
   return out;
 }
 
@@ -203,18 +157,11 @@ void Value::clear() {
   items().clear();
 }
 
-List& Value::items() {
-  if (kind_ != Kind::List) {
-    text_.reset();
-    list_ = std::make_unique<List>();
-    kind_ = Kind::List;
-    num_ = 0;
-  }
-  return *list_;
-}
-
-const List& Value::items() const {
-  return kind_ == Kind::List ? *list_ : kNoItems;
+void Value::becomeList() {
+  List* fresh = new List();
+  if (kind_ == Kind::Text) delete p_.text;
+  p_.list = fresh;
+  kind_ = Kind::List;
 }
 
 bool looseEquals(const Value& a, const Value& b) {

@@ -18,27 +18,55 @@ using List = std::vector<Value>;
 // fails every ordering test and is stored and read back as unset. Copies are deep.
 class Value {
  public:
-  enum class Kind : std::uint8_t { Unset, Number, Text, Flag, List };
+  // Texts and lists, the kinds that own heap memory, come last.
+  enum class Kind : std::uint8_t { Unset, Number, Flag, Text, List };
 
   Value() = default;
-  Value(double n) : kind_(Kind::Number), num_(n) {}
-  Value(int n) : kind_(Kind::Number), num_(n) {}
-  Value(long n) : kind_(Kind::Number), num_(static_cast<double>(n)) {}
-  Value(long long n) : kind_(Kind::Number), num_(static_cast<double>(n)) {}
-  Value(unsigned n) : kind_(Kind::Number), num_(n) {}
-  Value(unsigned long n) : kind_(Kind::Number), num_(static_cast<double>(n)) {}
-  Value(bool b) : kind_(Kind::Flag), flag_(b) {}
-  Value(const char* s) : kind_(Kind::Text), text_(std::make_unique<std::string>(s)) {}
-  Value(std::string_view s) : kind_(Kind::Text), text_(std::make_unique<std::string>(s)) {}
-  Value(std::string s) : kind_(Kind::Text), text_(std::make_unique<std::string>(std::move(s))) {}
-  Value(List l) : kind_(Kind::List), list_(std::make_unique<List>(std::move(l))) {}
+  Value(double n) : kind_(Kind::Number) { p_.num = n; }
+  Value(int n) : Value(static_cast<double>(n)) {}
+  Value(long n) : Value(static_cast<double>(n)) {}
+  Value(long long n) : Value(static_cast<double>(n)) {}
+  Value(unsigned n) : Value(static_cast<double>(n)) {}
+  Value(unsigned long n) : Value(static_cast<double>(n)) {}
+  Value(bool b) : kind_(Kind::Flag) { p_.flag = b; }
+  Value(const char* s) : kind_(Kind::Text) { p_.text = new std::string(s); }
+  Value(std::string_view s) : kind_(Kind::Text) { p_.text = new std::string(s); }
+  Value(std::string s) : kind_(Kind::Text) { p_.text = new std::string(std::move(s)); }
+  Value(List l) : kind_(Kind::List) { p_.list = new List(std::move(l)); }
   Value(std::initializer_list<Value> l) : Value(List(l)) {}
 
-  Value(const Value& o);
-  Value(Value&& o) noexcept;  // leaves o unset
-  Value& operator=(const Value& o);
-  Value& operator=(Value&& o) noexcept;
-  ~Value() = default;
+  // Unset cells, numbers and flags own nothing on the heap: their copies are plain.
+  Value(const Value& o) : kind_(o.kind_), p_(o.p_) {
+    if (o.ownsHeap()) copyHeap(o);
+  }
+  Value(Value&& o) noexcept : kind_(o.kind_), p_(o.p_) {  // leaves o unset
+    o.kind_ = Kind::Unset;
+  }
+  Value& operator=(const Value& o) {
+    if (!ownsHeap() && !o.ownsHeap()) {
+      kind_ = o.kind_;
+      p_ = o.p_;
+    } else if (this != &o) {
+      Value copy(o);
+      *this = std::move(copy);
+    }
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this != &o) {
+      // o may live inside this value's own list: take it out before dropping ours.
+      const Kind k = o.kind_;
+      const Payload p = o.p_;
+      o.kind_ = Kind::Unset;
+      if (ownsHeap()) dropHeap();
+      kind_ = k;
+      p_ = p;
+    }
+    return *this;
+  }
+  ~Value() {
+    if (ownsHeap()) dropHeap();
+  }
 
   // A new empty list (distinct from an unset cell).
   static Value emptyList() { return Value(List{}); }
@@ -54,7 +82,10 @@ class Value {
 
   // The number the game would compute with: numbers as they are, flags 1 or 0, texts that
   // read as a number their number; unset, lists and other texts are NaN.
-  double num() const;
+  double num() const {
+    if (kind_ == Kind::Number) return p_.num;
+    return numOfOther();
+  }
   // The number cut to a whole number (NaN and infinities give 0): for counters and ids.
   long long whole() const;
   // The text the game would show when concatenating this cell ("2014", "0.625", "true").
@@ -62,18 +93,30 @@ class Value {
   // Truthiness as the game tests flags: false, 0, NaN, unset and "" are false.
   bool truthy() const;
   // The stored text itself; empty for other kinds.
-  const std::string& str() const;
+  const std::string& str() const { return kind_ == Kind::Text ? *p_.text : noText; }
 
   // List access. Reading past the end (or reading a non-list) gives unset; writing past the
   // end grows the list with unset cells. Writing into an unset cell makes it a list.
-  std::size_t size() const { return kind_ == Kind::List ? list_->size() : 0; }
+  std::size_t size() const { return kind_ == Kind::List ? p_.list->size() : 0; }
   bool empty() const { return size() == 0; }
-  const Value& operator[](std::size_t i) const;
-  Value& operator[](std::size_t i);
+  const Value& operator[](std::size_t i) const {
+    if (kind_ != Kind::List || i >= p_.list->size()) return unsetCell;
+    return (*p_.list)[i];
+  }
+  Value& operator[](std::size_t i) {
+    if (kind_ == Kind::List && i < p_.list->size()) return (*p_.list)[i];
+    return grownTo(i);
+  }
   // Read without growing, also through a non-const reference.
   const Value& at(std::size_t i) const { return (*this)[i]; }
   // Index from a cell that holds a number; unset for an invalid index.
-  const Value& at(const Value& i) const;
+  const Value& at(const Value& i) const {
+    // Within the list the cast keeps the whole part, so a fraction fails the test back.
+    const double n = i.num();
+    if (!(n >= 0 && n < static_cast<double>(size()))) return unsetCell;
+    const auto k = static_cast<std::size_t>(n);
+    return static_cast<double>(k) == n ? (*p_.list)[k] : unsetCell;
+  }
   void push(Value v);
   // Removes and returns the element at i (unset when out of range).
   Value removeAt(std::size_t i);
@@ -81,19 +124,35 @@ class Value {
   void resize(std::size_t n);
   void clear();
   // The underlying elements; a non-list cell is turned into an empty list first.
-  List& items();
-  const List& items() const;
+  List& items() {
+    if (kind_ != Kind::List) becomeList();
+    return *p_.list;
+  }
+  const List& items() const { return kind_ == Kind::List ? *p_.list : noItems; }
 
   bool operator==(const Value&) const = delete;  // say which equality: looseEquals or sameAs
 
  private:
-  Kind kind_ = Kind::Unset;
-  union {
-    double num_ = 0;
-    bool flag_;
+  bool ownsHeap() const { return kind_ >= Kind::Text; }
+  void copyHeap(const Value& o);
+  void dropHeap();
+  void becomeList();
+  Value& grownTo(std::size_t i);
+  double numOfOther() const;
+  // What reads of a missing cell, list or text give.
+  static const Value unsetCell;
+  static const List noItems;
+  static const std::string noText;
+
+  // Texts and lists live on the heap, owned by the cell.
+  union Payload {
+    double num;
+    bool flag;
+    std::string* text;
+    List* list;
   };
-  std::unique_ptr<std::string> text_;
-  std::unique_ptr<List> list_;
+  Kind kind_ = Kind::Unset;
+  Payload p_{0.0};
 };
 
 // Loose equality as the game compares: 5 == "5", true == 1, unset only equals unset,

@@ -84,6 +84,38 @@ TEST(Value, DeepCopyAndGrowth) {
   EXPECT_TRUE(sameAs(nest, Value{1, 2}));
 }
 
+TEST(Value, CellsChangeKindAndMoveFromTheirOwnElements) {
+  Value nest{Value{"a", 2}, 3};
+  nest = std::move(nest[0]);
+  EXPECT_TRUE(sameAs(nest, Value{"a", 2}));
+  Value text = "long enough to live outside the small-text buffer";
+  Value copy = text;
+  text[1] = 5;  // a text written as a list becomes a list
+  EXPECT_TRUE(sameAs(text, Value{Value(), 5}));
+  EXPECT_EQ(copy.str(), "long enough to live outside the small-text buffer");
+  copy = 7;
+  EXPECT_EQ(copy.num(), 7);
+  copy = true;
+  EXPECT_TRUE(copy.isFlag());
+  EXPECT_EQ(copy.num(), 1);
+}
+
+TEST(Value, IndexByCell) {
+  const Value l{10, 11, 12};
+  struct Case {
+    Value index;
+    double read;  // NaN: unset
+  } cases[] = {{1, 11},  {"2", 12},  {true, 11},     {1.5, NAN}, {-1, NAN},
+               {3, NAN}, {NAN, NAN}, {Value(), NAN}, {"x", NAN}, {1e300, NAN}};
+  for (const auto& c : cases) {
+    const Value& got = l.at(c.index);
+    if (std::isnan(c.read))
+      EXPECT_TRUE(got.isUnset()) << c.index.text();
+    else
+      EXPECT_EQ(got.num(), c.read) << c.index.text();
+  }
+}
+
 TEST(Random, SeededStreamsRepeatAndScriptsComeFirst) {
   Random a(42), b(42);
   for (int i = 0; i < 100; ++i) {
