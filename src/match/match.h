@@ -184,13 +184,18 @@ class Match {
   // plays read their players through hot(); at its end (and before any call that leaves the
   // engine) the live values go back to the records.
   struct Session {
-    explicit Session(Match& m);
-    ~Session();
+    explicit Session(Match& m) : m(m) {
+      if (m.sessions_++ == 0) m.beginSession();
+    }
+    ~Session() {
+      if (--m.sessions_ == 0) m.flushHot();
+    }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     Match& m;
   };
   friend struct Session;
+  void beginSession();
   Hot& hot(const Value& id) {
     const double n = id.num();
     if (n >= 0 && n < static_cast<double>(hot_.size())) {
@@ -217,6 +222,10 @@ class Match {
     int count = 0;
     std::array<Hot*, 16> at{};
   };
+  // The slot cache of Home or Away while it holds the lineup as it stands, else nullptr.
+  SlotCache* validSlots(const Value& side);
+  // Swaps two slots of a lineup; its slot cache follows instead of being looked up again.
+  void swapSlots(Value& side, int a, int b);
   std::array<SlotCache, 2> slots_{};
   std::uint32_t lineupChanges_ = 0;
   const Value* homeLineup_ = nullptr;

@@ -1,6 +1,7 @@
 // The clock step after a play that takes time, and the clock on the match screen.
 #include <algorithm>
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "app/franchise_app.h"
 #include "match/engine/screen.h"
@@ -9,17 +10,6 @@
 namespace qx::match {
 
 using namespace model;
-
-namespace {
-
-// "00" also for a negative value, which several skipped displays in a row can leave.
-std::string secondsText(int s) {
-  if (s <= 0) return "00";
-  if (s < 10) return "0" + std::to_string(s);
-  return std::to_string(s);
-}
-
-}  // namespace
 
 void Match::MoveTime() {
   Session session(*this);
@@ -58,28 +48,41 @@ void Match::updateTimeDisplay() {
     app.gameSeconds += 60;
     app.gameMins -= 1;
   }
-  setPartText(part(DisplaySecondsPart), secondsText(app.gameSeconds));
-  setPartText(part(DisplayMinsPart),
-              app.gameMins == 0 ? std::string("  ") : std::to_string(app.gameMins) + ":");
+  // Two digits; "00" also for a negative value, which several skipped displays in a row can
+  // leave.
+  static constexpr std::array<std::string_view, 10> Padded = {"00", "01", "02", "03", "04",
+                                                              "05", "06", "07", "08", "09"};
+  display::Element* seconds = part(DisplaySecondsPart);
+  if (app.gameSeconds < 10)
+    setPartText(seconds, Padded[static_cast<std::size_t>(std::max(app.gameSeconds, 0))]);
+  else
+    setPartNumber(seconds, app.gameSeconds);
+  if (app.gameMins == 0)
+    setPartText(part(DisplayMinsPart), "  ");
+  else
+    setPartNumber(part(DisplayMinsPart), app.gameMins, ":");
   next_ = Step::Play;
 }
 
 void Match::energyStep(Value& side, int t) {
   Session session(*this);
   const int n = static_cast<int>(side.size());
+  if (n == 0) return;
+  hotAt(side, 0);
+  const SlotCache* cache = validSlots(side);
+  const int cached = cache ? cache->count : 0;
+  const double drain = 3.0 * t;
+  const double rest = t / 20.0;
   for (int s = 0; s < n; ++s) {
-    Hot& h = hotAt(side, s);
+    Hot& h = s < cached ? *cache->at[static_cast<std::size_t>(s)] : hotAt(side, s);
     double energy = h.energy;
     if (s < OnCourt) {
       h.seconds += t;
       h.secondsChanged = true;
-      // A low-stamina player at a high defensive intensity would divide by zero or less; the
-      // divisor keeps its floor of 1, where the drain is steepest.
-      const double divisor = std::max(h.stamina - 8 * h.defIntensity, 1.0);
-      energy -= 3.0 * t / divisor;
+      energy -= drain / h.drainDivisor;
       energy = std::clamp(energy, 1.0, 100.0);
     } else {
-      energy = std::min(energy + t / 20.0, 100.0);
+      energy = std::min(energy + rest, 100.0);
     }
     if (!(energy == h.energy)) {
       h.energy = energy;

@@ -1,6 +1,7 @@
 // The automatic depth chart of a club: its roster ranked by value, a starter for each position,
 // the bench in value order, and the planned minutes of every rostered player. Beside it the
 // match orderings, which reorder only the lineups of the running match, never a Roster.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -84,18 +85,28 @@ void Match::AutoOrderRostersViaMins(const Value& lineup, bool homeSide) {
 
 void Match::AutoOrderTopFive(Value& lineup) {
   if (lineup.size() < StarterPlaces) return;
+  // The computer's substitutions re-seat at every call of the picker: the five are read as the
+  // engine holds them, and a five already seated stays as it is.
+  Session session(*this);
   std::array<int, StarterPlaces> minutes{};
-  std::array<std::string, StarterPlaces> positions;
+  std::array<Position, StarterPlaces> positions{};
   for (int slot = 0; slot < StarterPlaces; ++slot) {
-    const Value& player = recordOf(app, lineup.at(slot));
-    minutes[slot] = PlannedMins(player.at(model::PlayerMins));
-    positions[slot] = player.at(model::PlayerPosition).text();
+    const Hot& player = hotAt(lineup, slot);
+    minutes[slot] = PlannedMins(player.plannedMins);
+    positions[slot] = player.position;
   }
-  // The five are moved through a scratch of their own: no list is built at every call.
   const std::array<int, StarterPlaces> seat = SeatTopFive(minutes, positions);
+  if (seat == std::array<int, StarterPlaces>{0, 1, 2, 3, 4}) return;
   std::array<Value, StarterPlaces> seated;
   for (int place = 0; place < StarterPlaces; ++place) seated[place] = lineup.at(seat[place]);
   for (int place = 0; place < StarterPlaces; ++place) lineup[place] = std::move(seated[place]);
+  if (SlotCache* c = validSlots(lineup); c && c->count >= StarterPlaces) {
+    std::array<Hot*, StarterPlaces> moved{};
+    for (int place = 0; place < StarterPlaces; ++place) moved[place] = c->at[seat[place]];
+    std::copy(moved.begin(), moved.end(), c->at.begin());
+  } else {
+    lineupChanged();
+  }
 }
 
 }  // namespace qx::match

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/franchise_app.h"
+#include "match/engine/rotation.h"
 #include "match/engine/sides.h"
 
 namespace qx::match {
@@ -12,21 +13,9 @@ using namespace model;
 
 namespace {
 
-Position positionOf(const Value& p) {
-  const Value& v = p.at(PlayerPosition);
-  if (!v.isText()) return NoPosition;
-  const std::string& s = v.str();
-  if (s == "C") return PosC;
-  if (s == "PF") return PosPF;
-  if (s == "SF") return PosSF;
-  if (s == "SG") return PosSG;
-  if (s == "PG") return PosPG;
-  return NoPosition;
-}
-
 void load(Hot& h, const Value& p) {
   const double minutes = col(p, PlayerStatlineMinutes);
-  h.position = positionOf(p);
+  h.position = PositionNamed(p.at(PlayerPosition).str());
   h.stealRate = col(p, PlayerStatlineSTL) / minutes;
   h.turnoverRate = col(p, PlayerStatlineTO) / minutes;
   h.assistRate = col(p, PlayerStatlineAST) / minutes;
@@ -47,6 +36,7 @@ void load(Hot& h, const Value& p) {
   h.offIntensity = col(p, PlayerOffIntensity);
   h.doubleTeamed = col(p, PlayerDoubleTeamed);
   h.plannedMins = col(p, PlayerMins);
+  h.drainDivisor = std::max(h.stamina - 8 * h.defIntensity, 1.0);
   h.shotWeightWritten = col(p, PlayerShotWeight);
   h.energy = col(p, PlayerFatigue);
   h.seconds = col(p, PlayerGameSeconds);
@@ -55,19 +45,14 @@ void load(Hot& h, const Value& p) {
 
 }  // namespace
 
-Match::Session::Session(Match& m) : m(m) {
-  if (m.sessions_++ > 0) return;
-  ++m.epoch_;
-  if (m.hot_.size() != m.app.players.size()) m.hot_.assign(m.app.players.size(), Hot{});
-  m.user_ = userSide(m.app);
-  const Value& team = teamRow(m.app, m.app.GameVariables.at(gv::UserTeamIndex));
-  for (int c = 0; c < static_cast<int>(m.userMods_.size()); ++c)
-    m.userMods_[static_cast<std::size_t>(c)] = col(team, TeamOffRebMod + c);
-  m.recountScores();
-}
-
-Match::Session::~Session() {
-  if (--m.sessions_ == 0) m.flushHot();
+void Match::beginSession() {
+  ++epoch_;
+  if (hot_.size() != app.players.size()) hot_.assign(app.players.size(), Hot{});
+  user_ = userSide(app);
+  const Value& team = teamRow(app, app.GameVariables.at(gv::UserTeamIndex));
+  for (int c = 0; c < static_cast<int>(userMods_.size()); ++c)
+    userMods_[static_cast<std::size_t>(c)] = col(team, TeamOffRebMod + c);
+  recountScores();
 }
 
 Hot& Match::loadHot(const Value& id) {
@@ -99,6 +84,21 @@ Hot& Match::refillSlots(const Value& side, int slot) {
     c.at[static_cast<std::size_t>(s)] = &hot(side.at(static_cast<std::size_t>(s)));
   if (slot < c.count) return *c.at[static_cast<std::size_t>(slot)];
   return hot(side.at(static_cast<std::size_t>(slot)));
+}
+
+Match::SlotCache* Match::validSlots(const Value& side) {
+  SlotCache& c = slots_[&side == homeLineup_ ? 0 : 1];
+  if (c.epoch == epoch_ && c.changes == lineupChanges_ && c.side == &side) return &c;
+  return nullptr;
+}
+
+void Match::swapSlots(Value& side, int a, int b) {
+  std::swap(side[static_cast<std::size_t>(a)], side[static_cast<std::size_t>(b)]);
+  SlotCache* c = validSlots(side);
+  if (c && a < c->count && b < c->count)
+    std::swap(c->at[static_cast<std::size_t>(a)], c->at[static_cast<std::size_t>(b)]);
+  else
+    lineupChanged();
 }
 
 void Match::flushHot() {

@@ -24,6 +24,9 @@ struct Hot {
   double insideFGP = 0, threeFGP = 0, freeThrowFGP = 0;
   double fastBreak = 0, defence = 0, stamina = 0;
   double defIntensity = 0, offIntensity = 0, doubleTeamed = 0, plannedMins = 0;
+  // What a second on court drains: stamina less the defensive intensity, held to at least 1 (a
+  // low-stamina player at a high intensity would otherwise divide by zero or less).
+  double drainDivisor = 1;
   // The shot weight last written into the record.
   double shotWeightWritten = 0;
   // Live values, written back when changed.

@@ -107,7 +107,10 @@ std::optional<int> PlannedMinutes(int rank, int rosterSize) {
 }
 
 int PlannedMins(const Value& playerMins) {
-  const double m = playerMins.num();
+  return PlannedMins(playerMins.num());
+}
+
+int PlannedMins(double m) {
   if (std::isnan(m)) return 0;
   return static_cast<int>(std::clamp(std::trunc(m), 0.0, static_cast<double>(MaxPlannedMins)));
 }
@@ -120,15 +123,33 @@ std::vector<int> SortByMins(const std::vector<int>& minutes) {
   return order;
 }
 
+Position PositionNamed(std::string_view text) {
+  static constexpr std::array<std::string_view, StarterPlaces> Names = {"C", "PF", "SF", "SG",
+                                                                        "PG"};
+  for (int p = 0; p < StarterPlaces; ++p)
+    if (text == Names[static_cast<std::size_t>(p)]) return static_cast<Position>(p);
+  return NoPosition;
+}
+
 std::array<int, StarterPlaces> SeatTopFive(
     const std::array<int, StarterPlaces>& minutes,
     const std::array<std::string, StarterPlaces>& positions) {
-  static constexpr std::array<std::pair<std::string_view, std::array<Place, StarterPlaces>>, 5>
-      Preference = {{{"C", {C, PF, SF, SG, PG}},
-                     {"PF", {PF, C, SF, SG, PG}},
-                     {"SF", {SF, PF, SG, C, PG}},
-                     {"SG", {SG, SF, PG, PF, C}},
-                     {"PG", {PG, SG, SF, PF, C}}}};
+  std::array<Position, StarterPlaces> read{};
+  for (int slot = 0; slot < StarterPlaces; ++slot) read[slot] = PositionNamed(positions[slot]);
+  return SeatTopFive(minutes, read);
+}
+
+std::array<int, StarterPlaces> SeatTopFive(const std::array<int, StarterPlaces>& minutes,
+                                           const std::array<Position, StarterPlaces>& positions) {
+  // Each position's order of preference, in the order of Position; an unknown one takes the
+  // places in slot order.
+  static constexpr std::array<std::array<Place, StarterPlaces>, StarterPlaces> Preference = {{
+      {C, PF, SF, SG, PG},
+      {PF, C, SF, SG, PG},
+      {SF, PF, SG, C, PG},
+      {SG, SF, PG, PF, C},
+      {PG, SG, SF, PF, C},
+  }};
   static constexpr std::array<Place, StarterPlaces> SlotOrder = {C, PF, SF, SG, PG};
 
   std::array<int, StarterPlaces> seat;
@@ -145,10 +166,10 @@ std::array<int, StarterPlaces> SeatTopFive(
     order[at] = slot;
   }
   for (int slot : order) {
-    const std::array<Place, StarterPlaces>* prefs = &SlotOrder;
-    for (const auto& [position, places] : Preference)
-      if (positions[slot] == position) prefs = &places;
-    for (Place place : *prefs) {
+    const Position position = positions[slot];
+    const std::array<Place, StarterPlaces>& prefs =
+        position == NoPosition ? SlotOrder : Preference[static_cast<std::size_t>(position)];
+    for (Place place : prefs) {
       if (seat[place] >= 0) continue;
       seat[place] = slot;
       break;

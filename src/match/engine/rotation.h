@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/value.h"
+#include "match/engine/hot.h"
 
 namespace qx::match {
 
@@ -42,6 +43,7 @@ std::optional<int> PlannedMinutes(int rank, int rosterSize);
 // not a number counts as 0, anything else is cut to a whole number and held to 0-48, so every
 // player falls in exactly one minute pass. The stored cell is left as it is.
 int PlannedMins(const Value& playerMins);
+int PlannedMins(double playerMins);
 
 // The list positions ordered by planned minutes, most first, equal minutes in list order.
 std::vector<int> SortByMins(const std::vector<int>& minutes);
@@ -52,5 +54,10 @@ std::vector<int> SortByMins(const std::vector<int>& minutes);
 // know takes the first empty place, so no place stays empty.
 std::array<int, StarterPlaces> SeatTopFive(const std::array<int, StarterPlaces>& minutes,
                                            const std::array<std::string, StarterPlaces>& positions);
+// The same over positions already read (NoPosition for one the league does not know).
+std::array<int, StarterPlaces> SeatTopFive(const std::array<int, StarterPlaces>& minutes,
+                                           const std::array<Position, StarterPlaces>& positions);
+// The position a record's text names; NoPosition for any other text.
+Position PositionNamed(std::string_view text);
 
 }  // namespace qx::match

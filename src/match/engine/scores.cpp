@@ -36,8 +36,8 @@ void Match::recountScores() {
 void Match::showScores() {
   app.HomeScoreVar = running_[0];
   app.AwayScoreVar = running_[1];
-  setPartText(part(HomeScorePart), std::to_string(app.HomeScoreVar));
-  setPartText(part(AwayScorePart), std::to_string(app.AwayScoreVar));
+  setPartNumber(part(HomeScorePart), app.HomeScoreVar);
+  setPartNumber(part(AwayScorePart), app.AwayScoreVar);
 }
 
 Value Match::TookPart(bool homeSide) const {

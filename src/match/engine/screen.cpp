@@ -25,6 +25,7 @@ Match::~Match() = default;
 
 display::Element* Match::part(int which) {
   Screen& s = *screen_;
+  if (sessions_ > 0 && s.foundIn == epoch_) return s.parts[static_cast<std::size_t>(which)];
   if (!s.screen || !s.screen->onStage()) {
     s.screen = nullptr;
     s.parts.fill(nullptr);
@@ -35,6 +36,7 @@ display::Element* Match::part(int which) {
       s.parts[static_cast<std::size_t>(p)] =
           &found->child(screenPartPath(static_cast<ScreenPart>(p)));
   }
+  if (sessions_ > 0) s.foundIn = epoch_;
   return s.parts[static_cast<std::size_t>(which)];
 }
 

@@ -67,10 +67,7 @@ void Match::SubThisPlayerNow(const Value& player) {
       if (position != NoPosition) collect(position, false);
   if (count == 0) collect(NoPosition, true);
 
-  auto swapWith = [&](int s) {
-    std::swap(side[static_cast<std::size_t>(leaving)], side[static_cast<std::size_t>(s)]);
-    lineupChanged();
-  };
+  auto swapWith = [&](int s) { swapSlots(side, leaving, s); };
   // 2. Forced: the first candidate, whatever his energy and minutes.
   if (forced) {
     if (count > 0) swapWith(found[0].slot);
@@ -115,7 +112,6 @@ void Match::CPUsubs(Value& side, bool homeSide) {
         ++calls;
         SubThisPlayerNow(id);
         AutoOrderTopFive(side);
-        lineupChanged();
         // Every call, swap or not, starts the scan again with new draws.
         s = 0;
         continue;
