@@ -1,6 +1,6 @@
-// Scrolling the main list: the drag tick follows the finger, the glide tick lets it run out, and
-// every move re-lays only a window of rows around the visible part, so a list of hundreds of
-// rows costs the same as a short one.
+// Scrolling a list: the drag tick follows the finger, the glide tick lets it run out, and at
+// either end the rows snap into place. The main list moves only a window of rows around the
+// visible part, so a list of hundreds of rows costs the same as a short one.
 #include <algorithm>
 #include <cmath>
 
@@ -8,9 +8,9 @@
 
 namespace qx::ui {
 namespace {
-// The fastest a list follows the finger, in pixels per drag tick.
+// The fastest the main list follows the finger, in pixels per drag tick.
 constexpr double kMaxStep = 90;
-// The rows laid into place at either end of the list.
+// The rows a windowed list lays into place at either end.
 constexpr std::size_t kSnapRows = 20;
 // The rows moved by one step, and where they start: ten above the first row at or below y 400.
 constexpr std::size_t kWindowRows = 16;
@@ -21,19 +21,35 @@ constexpr double kGlideFriction = 1.1;
 constexpr double kGlideStop = 3;
 }  // namespace
 
-bool Shell::listCanScroll() const {
-  return static_cast<double>(app.ArrayDisp1.size()) * num(app.Spaceing) > num(app.MaxY);
+ScrollList Shell::MainList() {
+  return {&app.ArrayDisp1, app.DragTimer, app.GlideTimer, kMaxStep, true};
+}
+
+bool Shell::listCanScroll(const ScrollList& list) const {
+  return static_cast<double>(list.rows->size()) * num(app.Spaceing) > num(app.MaxY);
 }
 
 void Shell::FncDragTimer() {
+  ListDragTick(MainList());
+}
+
+void Shell::FncGlideTimer() {
+  ListGlideTick(MainList());
+}
+
+void Shell::MoveMCDrag(double step) {
+  MoveList(MainList(), step);
+}
+
+void Shell::ListDragTick(const ScrollList& list) {
   app.DragVar = num(app.DragVar) + 1;
-  double step = std::clamp(num(app.DragY1) - num(app.DragY2), -kMaxStep, kMaxStep);
+  double step = std::clamp(num(app.DragY1) - num(app.DragY2), -list.maxStep, list.maxStep);
   if (std::isnan(step)) step = 0;
   app.q = step;
   // DragVar counts only the ticks in which the finger moved.
   if (step == 0) app.DragVar = num(app.DragVar) - 1;
-  if (listCanScroll()) {
-    MoveMCDrag(step);
+  if (listCanScroll(list)) {
+    MoveList(list, step);
   } else {
     app.q = 0;
     app.DragVar = 0;
@@ -41,29 +57,30 @@ void Shell::FncDragTimer() {
   app.DragY2 = app.DragY1;
 }
 
-void Shell::FncGlideTimer() {
+void Shell::ListGlideTick(const ScrollList& list) {
   const double step = num(app.q);
   if (!(step <= -kGlideStop || step >= kGlideStop)) {
     // The small step stays in q, so a touch right after is not taken for a tap.
-    if (app.GlideTimer) app.GlideTimer->stop();
+    if (list.glideTimer) list.glideTimer->stop();
     app.DragVar = 0;
-  } else if (listCanScroll()) {
+  } else if (listCanScroll(list)) {
     app.q = step / kGlideFriction;
-    MoveMCDrag(num(app.q));
+    MoveList(list, num(app.q));
   } else {
     app.q = 0;
     app.DragVar = 0;
   }
 }
 
-void Shell::layRows(std::size_t from, std::size_t to, double y) {
+void Shell::layRows(std::vector<display::ElementPtr>& rows, std::size_t from, std::size_t to,
+                    double y) {
   const double pitch = num(app.Spaceing);
   for (std::size_t k = from; k < to; ++k)
-    if (app.ArrayDisp1[k]) app.ArrayDisp1[k]->y = y + static_cast<double>(k - from) * pitch;
+    if (rows[k]) rows[k]->y = y + static_cast<double>(k - from) * pitch;
 }
 
-void Shell::MoveMCDrag(double step) {
-  std::vector<display::ElementPtr>& rows = app.ArrayDisp1;
+void Shell::MoveList(const ScrollList& list, double step) {
+  std::vector<display::ElementPtr>& rows = *list.rows;
   if (rows.empty() || !rows.front() || !rows.back() || std::isnan(step)) return;
   const std::size_t n = rows.size();
   const double minY = num(app.MinY);
@@ -74,17 +91,22 @@ void Shell::MoveMCDrag(double step) {
   const bool pastEnd = rows.back()->y + step < maxY;
   if (pastEnd || rows.front()->y + step > minY) {
     // Either end stops the list and the finger's drag with it.
-    stopListTimers();
+    if (list.dragTimer) list.dragTimer->stop();
+    if (list.glideTimer) list.glideTimer->stop();
     app.DragVar = 0;
-    if (pastEnd) {
-      const std::size_t count = std::min(kSnapRows, n);
-      layRows(n - count, n, maxY - static_cast<double>(count - 1) * pitch);
-    } else {
-      layRows(0, std::min(kSnapRows, n), minY);
-    }
+    const std::size_t count = list.windowed ? std::min(kSnapRows, n) : n;
+    if (pastEnd)
+      layRows(rows, n - count, n, maxY - static_cast<double>(count - 1) * pitch);
+    else
+      layRows(rows, 0, count, minY);
     return;
   }
 
+  if (!list.windowed) {
+    for (const display::ElementPtr& row : rows)
+      if (row) row->y += step;
+    return;
+  }
   // The anchor is the first row at or below y 400; the list's last row always is, since it
   // never rises above MaxY, but a list laid elsewhere falls back to its last row.
   std::size_t anchor = n - 1;

@@ -45,17 +45,22 @@ void Shell::stopListTimers() {
   if (app.GlideTimer) app.GlideTimer->stop();
 }
 
+void Shell::BeginListTouch(const ScrollList& list) {
+  if (list.dragTimer) list.dragTimer->stop();
+  if (list.glideTimer) list.glideTimer->stop();
+  app.DragVar = 0;
+  touchedList_ = list;
+  if (list.dragTimer) list.dragTimer->start();
+  app.stage.markDirty();
+}
+
 void Shell::FncDragListen(const display::PointerEvent& event) {
-  stopListTimers();
   for (const display::ElementPtr& row : app.ArrayDisp1)
     if (row) row->setGlow(false);
   app.DragX1 = event.stageX;
   app.DragY1 = event.stageY;
   app.DragY2 = event.stageY;
-  app.DragVar = 0;
-  touchOnList_ = true;
-  if (app.DragTimer) app.DragTimer->start();
-  app.stage.markDirty();
+  BeginListTouch(MainList());
 }
 
 void Shell::FncTouchPosition(double x, double y) {
@@ -63,46 +68,51 @@ void Shell::FncTouchPosition(double x, double y) {
   app.DragY1 = y;
 }
 
-int Shell::rowUnderFinger() const {
+std::optional<std::size_t> Shell::rowUnderFinger(
+    const std::vector<display::ElementPtr>& rows) const {
   const double x = num(app.DragX1);
   const double y = num(app.DragY1);
-  for (std::size_t k = 0; k < app.ArrayDisp1.size(); ++k) {
-    const display::Element* row = app.ArrayDisp1[k].get();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const display::Element* row = rows[k].get();
     if (!row) continue;
     // Strictly inside: a finger exactly on the edge between two rows chooses neither.
     if (row->x < x && x < row->x + row->drawnWidth() && row->y < y && y < row->y + row->height)
-      return static_cast<int>(k);
+      return k;
   }
-  return -1;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> Shell::EndListTouch(const ScrollList& list) {
+  // A finger put down elsewhere and lifted over the list is no touch of the list.
+  if (!touchedList_ || touchedList_->rows != list.rows) return std::nullopt;
+  touchedList_.reset();
+  if (list.dragTimer) list.dragTimer->stop();
+  // A tap: at most one tick with motion, and the list standing still at the end.
+  if (num(app.DragVar) <= 1 && num(app.q) == 0)
+    if (std::optional<std::size_t> k = rowUnderFinger(*list.rows)) return k;
+  if (list.glideTimer) list.glideTimer->start();
+  return std::nullopt;
 }
 
 void Shell::FncDragListenEnd(const display::PointerEvent&) {
-  // A finger put down elsewhere and lifted over the list is no touch of the list.
-  if (!touchOnList_) return;
-  touchOnList_ = false;
-  if (app.DragTimer) app.DragTimer->stop();
-  // A tap: at most one tick with motion, and the list standing still at the end.
-  if (num(app.DragVar) <= 1 && num(app.q) == 0) {
-    if (int k = rowUnderFinger(); k >= 0) {
-      display::Element& row = *app.ArrayDisp1[static_cast<std::size_t>(k)];
-      row.look.glowColour = 0xFFFFFFFF;
-      row.setGlow(true);
-      app.TappedRow = k;
-      updateSelection();
-      return;
-    }
+  if (std::optional<std::size_t> k = EndListTouch(MainList())) {
+    display::Element& row = *app.ArrayDisp1[*k];
+    row.look.glowColour = 0xFFFFFFFF;
+    row.setGlow(true);
+    app.TappedRow = static_cast<double>(*k);
+    updateSelection();
   }
-  if (app.GlideTimer) app.GlideTimer->start();
 }
 
 void Shell::FncTouchEndAnywhere(double, double) {
   // The touch area's own touch end has run already when the finger was lifted over it; lifted
   // anywhere else (or after the area was taken away) the drag tick would go on scrolling the
   // list at the next touch. End the drag there, never as a tap.
-  if (!touchOnList_) return;
-  touchOnList_ = false;
-  if (app.DragTimer) app.DragTimer->stop();
-  if (app.GlideTimer) app.GlideTimer->start();
+  if (!touchedList_) return;
+  const ScrollList list = *touchedList_;
+  touchedList_.reset();
+  if (list.dragTimer) list.dragTimer->stop();
+  if (list.glideTimer) list.glideTimer->start();
 }
 
 }  // namespace qx::ui
