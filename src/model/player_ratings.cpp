@@ -196,10 +196,6 @@ double FormSeed(const Value& player, int formColumn) {
   return r ? RatingFrom(player, *r) : std::nan("");
 }
 
-double SimpleBioPassing(const Value& player) {
-  return col(player, PlayerStatlineAST) * 9;
-}
-
 double ShownCapped(double rating) {
   return rating > 100 ? 100 : rating;
 }

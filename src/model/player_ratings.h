@@ -46,8 +46,6 @@ std::optional<int> FormListOfRating(Rating rating);
 // The seed of a form list: its rating computed from the statline.
 double FormSeed(const Value& player, int formColumn);
 
-// The trade page's short profile computes Passing as AST x 9, uncapped.
-double SimpleBioPassing(const Value& player);
 // What a capping screen shows of a rating or meter: above 100 as 100.
 double ShownCapped(double rating);
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/display/element.h"
+
 namespace qx {
 class FranchiseApp;
 }
@@ -12,11 +14,6 @@ namespace qx::office {
 class Office {
  public:
   explicit Office(FranchiseApp& app) : app(app) {}
-
-  void FncDragTimerTradeMine();
-  void FncGlideTimerTradeMine();
-  void FncDragTimerTradeThem();
-  void FncGlideTimerTradeThem();
 
   // --- The off-season: its stages, one after the other in SeasonStage ---------------------
   // Enters the off-season: the league ages a year, retirements, the first task screen (an
@@ -111,6 +108,57 @@ class Office {
   // The off-season menu's trade button.
   void FncOffSeasonTrades();
 
+  // --- Trades (office/trade) ---------------------------------------------------------------
+  // The trade under way: the partner club (0-29, never the user's), the cash in millions
+  // (positive given, negative taken, -10 to 10 in halves). UsToTrade and ThemToTrade hold the
+  // item numbers chosen on either side, in the order they were chosen.
+  int o = 0;
+  double p = 0;
+  // The trade tab of the market panel: refused past the trade deadline.
+  void FncFASortBtn2();
+  // Back from the trade page: the hub in season, the current off-season task otherwise.
+  void FncFASortBtn5();
+  // The partner and cash steppers of the trade page.
+  void FncTradeplus1();
+  void FncTrademinus1();
+  void FncTradeplus2();
+  void FncTrademinus2();
+  // The refresh after every change: desire, figures, texts and bars. TradeDesire then holds the
+  // page desire (the partner's raw desire less 200).
+  void UpdateTradePage();
+  // Both columns' rows for the current partner and their touch areas; the old rows are gone.
+  void UpdateTradeArrays();
+  void UpdateTradeDesire();
+  void CalcTradeFigures();
+  // Submit: the confirmation card; its Done carries the trade out (or the partner rejects it),
+  // its Cancel changes nothing.
+  void FncTradeSubmit();
+  void FncExecuteTrade();
+  void FncCancelTrade();
+  void ExecuteTrade();
+  // Declines a computer club's proposal.
+  void FncEndCPUTrade();
+  // The player card of a trade row's Bio button.
+  void LoadSimpleBio(int player);
+  void UpdateSimpleBioDisplay();
+  void FncRemoveBasicBio();
+  // The two trade columns' touch areas and touch handling, each column with its own drag and
+  // glide ticks; a tap on a row chooses it or takes it back.
+  void TradeDragListenMine();
+  void TradeDragListenThem();
+  void FncDragListenTradeMine(const display::PointerEvent& event);
+  void FncDragListenTradeThem(const display::PointerEvent& event);
+  void FncDragListenEndTradeMine(const display::PointerEvent& event);
+  void FncDragListenEndTradeThem(const display::PointerEvent& event);
+  void MoveMCDragTradeMine(double step);
+  void MoveMCDragTradeThem(double step);
+  void updateSelectionTradeMine(int row);
+  void updateSelectionTradeThem(int row);
+  void FncDragTimerTradeMine();
+  void FncGlideTimerTradeMine();
+  void FncDragTimerTradeThem();
+  void FncGlideTimerTradeThem();
+
   // --- Club money (office/money) -----------------------------------------------------------
   // The season-end settlement: AvailableFunds becomes the projected funds of this moment,
   // before the contract years are counted down. Nothing clamps it.
@@ -145,6 +193,24 @@ class Office {
   // The depth charts of the clubs 0 to 29, and of a founded club, whose rosters hold more than
   // 7 entries.
   void ReorderDepthCharts();
+
+  // The market panel's trade page: its Trade sub-panel shown, the other two and the side menu
+  // hidden. The off-season's own trade panel has only the one sub-panel.
+  void ShowTradeSubPanel();
+  // The user's regular-season games have passed 70 % of the season.
+  bool PastTradeDeadline() const;
+  // The partner a trade page opens with: club 0, or 1 when the user's club is 0.
+  int FirstPartner() const;
+  // The stand-alone trade panel at (0, 45) with its controls wired (the off-season page and the
+  // computer clubs' proposals).
+  void LayTradePanel();
+  // A new partner: no cash, nothing chosen, both columns rebuilt from the top.
+  void newPartner();
+  // The choice rule on a tapped row of either column: at most four items a side, a player only
+  // under a running contract.
+  void chooseTradeRow(bool mine, int row);
+  // A chosen row: lit white and Selected.
+  static void MarkTradeRowChosen(display::Element& row);
 
   FranchiseApp& app;
   // The roster slot shown on the jersey page; 0 whenever the page opens.

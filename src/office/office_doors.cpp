@@ -6,26 +6,6 @@
 
 namespace qx::office {
 
-void Office::FncDragTimerTradeMine() {}
-void Office::FncGlideTimerTradeMine() {}
-void Office::FncDragTimerTradeThem() {}
-void Office::FncGlideTimerTradeThem() {}
-
-void Office::CheckCPUTrade() {
-  const Value& vars = app.GameVariables;
-  const Value& team = app.TeamInfo.at(vars.at(gv::UserTeamIndex));
-  const double played = num(team.at(model::TeamWins)) + num(team.at(model::TeamLosses));
-  const double seasonLength = num(vars.at(gv::SeasonLength));
-  // Past 70 % of the season (and in the playoffs, whose games count elsewhere) no proposal.
-  if (!(played <= 0.7 * seasonLength)) return;
-  if (app.random.next() * 100 < 400 / seasonLength) CPUTradeSetup();
-}
-
-// No proposal can be drawn until the trade page is built: the hub stays as it is.
-void Office::CPUTradeSetup() {
-  app.trace("No computer trade proposal can be drawn yet");
-}
-
 // The hub's list until the front office builds its screens: the user's roster in slot order
 // under the header and side menu of the stage.
 void Office::ViewCurrentRosters() {
@@ -46,7 +26,13 @@ void Office::ViewCurrentRosters() {
   app.shell.DisplayPlayerDragListen();
 }
 
-// The screens behind the menus open nothing until they are built.
-void Office::FncOffSeasonTrades() {}
+// The back button of the market panel and of the trade page until the free-agent list is
+// built: the hub in season, the current off-season task otherwise.
+void Office::FncFASortBtn5() {
+  if (model::holdsText(app.GameVariables.at(gv::SeasonStage), gv::season_stage::RegularSeason))
+    app.menu.MainGame();
+  else
+    FncCurrentTaskFnc();
+}
 
 }  // namespace qx::office

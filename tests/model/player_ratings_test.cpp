@@ -89,7 +89,6 @@ TEST(RatingScales, ReadTheStatlineByFixedFactors) {
     SCOPED_TRACE(static_cast<int>(c.rating));
     EXPECT_DOUBLE_EQ(RatingFrom(p, c.rating), c.expected);
   }
-  EXPECT_DOUBLE_EQ(SimpleBioPassing(p), 36);
 }
 
 TEST(RatingScales, WritingBackGivesTheRatingAgain) {

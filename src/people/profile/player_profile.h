@@ -13,6 +13,13 @@ class FranchiseApp;
 
 namespace qx::people::profile {
 
+// What the profile and the trade rows' player card both show of a player: the five meters (2 px
+// a point) and fourteen ratings (3 px a point), each a bar and its figure (the full profile
+// caps them at 100, the card does not), and the regular-season line of the Stats page, "--" in
+// all fifteen texts before his first game.
+void ShowMetersAndRatings(display::Element& bio, const Value& player, bool capped);
+void ShowSeasonLine(display::Element& stats, const Value& player);
+
 class PlayerProfile {
  public:
   explicit PlayerProfile(FranchiseApp& app) : app(app) {}

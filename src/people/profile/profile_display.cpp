@@ -75,13 +75,22 @@ double cellNum(const Value& player, int column) {
   return num(player.at(static_cast<std::size_t>(column)));
 }
 
-void showBar(display::Element& bio, const std::string& bar, double value, double pixels) {
-  const ShownBar shown = BarFor(value, pixels);
+void showBar(display::Element& bio, const std::string& bar, double value, double pixels,
+             bool capped) {
+  const ShownBar shown = capped ? BarFor(value, pixels) : UncappedBarFor(value, pixels);
   bio.child(bar).width = shown.width;
   bio.child(bar + "Disp").setText(shown.text);
 }
 
-void showSeason(display::Element& stats, const Value& player) {
+}  // namespace
+
+void ShowMetersAndRatings(display::Element& bio, const Value& player, bool capped) {
+  for (const Meter& m : Meters) showBar(bio, m.bar, cellNum(player, m.column), 2, capped);
+  for (const RatingBar& r : Ratings)
+    showBar(bio, r.bar, model::RatingFrom(player, r.rating), 3, capped);
+}
+
+void ShowSeasonLine(display::Element& stats, const Value& player) {
   using namespace model;
   const double games = cellNum(player, PlayerSeasonGP);
   if (!(games >= 1)) {
@@ -102,8 +111,6 @@ void showSeason(display::Element& stats, const Value& player) {
     stats.child(s.fraction).setText(ShootingText(made, attempted, true));
   }
 }
-
-}  // namespace
 
 void PlayerProfile::UpdatePlayerBioDisplay() {
   using namespace model;
@@ -130,12 +137,10 @@ void PlayerProfile::UpdatePlayerBioDisplay() {
   page.child("Team").setText(TeamLineText(player, app.TeamInfo).value_or(""));
   page.child("Stats/Injury").setText(InjuryText(player));
 
-  for (const Meter& m : Meters) showBar(page, m.bar, cellNum(player, m.column), 2);
   page.child("Contract")
       .setText(ContractLineText(player, app.TeamInfo, ContractTextPlace::Profile));
-  for (const RatingBar& r : Ratings) showBar(page, r.bar, RatingFrom(player, r.rating), 3);
-
-  showSeason(page.child("Stats"), player);
+  ShowMetersAndRatings(page, player, true);
+  ShowSeasonLine(page.child("Stats"), player);
 
   for (int k = 0; k < PlayerPerks.size(); ++k) {
     const Value& counter = player.at(static_cast<std::size_t>(PlayerPerks[k]));

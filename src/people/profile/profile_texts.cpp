@@ -13,6 +13,11 @@ ShownBar BarFor(double value, double pixelsPerPoint) {
   return {value > 0 ? value * pixelsPerPoint : 0, numberText(roundHalfUp(value))};
 }
 
+ShownBar UncappedBarFor(double value, double pixelsPerPoint) {
+  if (!std::isfinite(value)) return {1, "--"};
+  return {value > 0 ? value * pixelsPerPoint : 0, numberText(roundHalfUp(value))};
+}
+
 std::string PerGameText(double total, double games) {
   if (!(games > 0)) return "--";
   return fixed(total / games, 1);

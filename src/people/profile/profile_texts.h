@@ -16,6 +16,8 @@ struct ShownBar {
   std::string text;
 };
 ShownBar BarFor(double value, double pixelsPerPoint);
+// The same without the cap; a value that is not a finite number shows "--" over a 1-pixel bar.
+ShownBar UncappedBarFor(double value, double pixelsPerPoint);
 
 // A total per game with one decimal.
 std::string PerGameText(double total, double games);

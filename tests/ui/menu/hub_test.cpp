@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "model/coach_record.h"
 #include "model/league_lists.h"
 #include "model/player_record.h"
@@ -15,10 +13,6 @@ class Hub : public MenuTest {
   void SetUp() override { hubState(4, 2); }
   void enter() { app().menu.MainGame(); }
   store::MemoryStore& liveStore() { return static_cast<store::MemoryStore&>(app().QX27()); }
-  bool traced(std::string_view line) {
-    const auto& log = app().traceLog;
-    return std::find(log.begin(), log.end(), line) != log.end();
-  }
 };
 
 TEST_F(Hub, ShowsTheRosterUnderTheHeaderAndTheSideMenu) {
@@ -154,7 +148,8 @@ TEST_F(Hub, ComputerTradeChanceAtItsLimits) {
     app().random.script(c.draw);
     enter();
     EXPECT_EQ(app().random.scriptedLeft(), c.drawn ? 0u : 1u) << c.seasonLength << " " << c.played;
-    EXPECT_EQ(traced("No computer trade proposal can be drawn yet"), c.proposal)
+    // A proposal searched shows its page, or clears the flag when none could be drawn.
+    EXPECT_EQ(shown("FASortOptionsMC") || !app().TradesPossible, c.proposal)
         << c.seasonLength << " " << c.played << " " << c.draw;
     if (!c.drawn) app().random.next();
   }
@@ -216,8 +211,13 @@ TEST_F(Hub, OffSeasonMenuShowsTheClubsMoney) {
   EXPECT_EQ(text("MainMenuPreseason/Staff"), "2.3mil");
   EXPECT_EQ(text("MainMenuPreseason/CapRoom"), "4.5mil");
   EXPECT_EQ(text("MainMenuPreseason/Current"), "20.0mil");
-  for (const char* button : {"Btn1", "Btn2", "Btn5", "Btn11"})
+  for (const char* button : {"Btn1", "Btn2", "Btn11"})
     tap("MainMenuPreseason/" + std::string(button));
+  // The trade page comes alone, without the menu.
+  tap("MainMenuPreseason/Btn5");
+  EXPECT_TRUE(shown("FASortOptionsMC"));
+  EXPECT_FALSE(shown("MainMenuPreseason"));
+  tap("FASortOptionsMC/Btn5");
   // Finances takes the whole screen, menu and all.
   tap("MainMenuPreseason/Btn8");
   EXPECT_TRUE(shown("FinancialsMCHeader"));
