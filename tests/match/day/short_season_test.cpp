@@ -30,6 +30,7 @@ TEST_F(ShortSeason, PlaysEveryRowOnceAndEndsWithTheAwards) {
   int presses = 0;
   while (var(gv::NextGameIndex).num() < static_cast<double>(rows) && presses < 200) {
     ++presses;
+    declineAnyProposal();
     // After the All-Star game the run goes on to the game it displaced, without the hub.
     if (shown("MainTeamMenu/Btn10")) {
       tap("MainTeamMenu/Btn10");

@@ -49,6 +49,7 @@ TEST_F(SeasonClose, TheAllStarGameComesOnceAndTheAwardsCloseTheSeason) {
   std::size_t squads = 0;
   while (var(gv::NextGameIndex).num() < rows && presses < 300) {
     ++presses;
+    declineAnyProposal();
     if (shown("MainTeamMenu/Btn10")) {
       tap("MainTeamMenu/Btn10");
       game->runUntilIdle();

@@ -32,6 +32,7 @@ class NewUser : public menutest::MenuTest {
     }
     game->runUntilIdle();
     ASSERT_FALSE(app().NowInGame);
+    declineAnyProposal();
   }
   int ordinalShown() { return app().season.ScheduleShownOrdinal; }
 };

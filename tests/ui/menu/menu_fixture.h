@@ -52,6 +52,10 @@ class MenuTest : public ::testing::Test {
     app().GameVariables[gv::SeasonLength] = seasonLength;
     app().GameVariables[gv::ActiveSaveSlot] = slot;
   }
+  // A computer club's proposal that a hub visit after games brought: declined, back to the hub.
+  void declineAnyProposal() {
+    if (shown("FASortOptionsMC/Btn5")) tap("FASortOptionsMC/Btn5");
+  }
   Value& userTeam() {
     return app().TeamInfo[static_cast<std::size_t>(num(var(gv::UserTeamIndex)))];
   }
