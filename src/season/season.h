@@ -20,6 +20,19 @@ class Season {
 
   // The season end after the finals; the hub hands over to it while the playoffs are over.
   void EndSeasonResetStats();
+  // The year rollover at the end of the draft: team records cleared, next year's picks moved
+  // into this year's lists, the season year advanced.
+  void ClearTeamStats();
+  // The progression screen, opened by Next of the champions screen or by a season end already
+  // saved this year, and its buttons (all on press).
+  void ShowPlayerProgression();
+  void NextBtnFncFnc();
+  void UpdateProgressionsDisp();
+  void FncNextTeamProgress();
+  void FncPrevTeamProgress();
+  void FncAdvancePreSeason();
+  // The team row whose players the progression screen lists.
+  int ProgressionTeamShown = 0;
   // The schedule screen, the playoff bracket, the standings of ConferenceOnShow, the
   // statistics screens, and the quick simulation to the user's next game.
   void ViewSchedule();
