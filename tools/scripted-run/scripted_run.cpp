@@ -1,9 +1,13 @@
 // Runs a scripted flow through the headless game, one step a line, from standard input:
 //   scripted-run [--store FILE] [--seed N] < SCRIPT
 // Steps: tap PATH | press PATH | release PATH | drag X1 Y1 X2 Y2 MS | type TEXT | wait MS |
-//        idle | shot FILE.png | dump FILE | expect PATH TEXT
-// Exits 0 when the script ran to its end, 1 on a failed expect or a missing element, 2 on a
-// malformed script or bad arguments.
+//        idle | shot FILE.png | dump FILE | expect PATH TEXT |
+//        play-season [awards | champions | progression | off-season]
+// play-season plays on through the real screens until the named stage shows (by default the
+// progression screen), checking the league's invariants on the way.
+// Exits 0 when the script ran to its end, 1 on a failed expect, a missing element or a season
+// that broke an invariant or could not get past a screen, 2 on a malformed script or bad
+// arguments.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "app/headless_game.h"
+#include "app/season_driver.h"
 #include "sdl/renderer.h"
 
 namespace {
@@ -83,6 +88,8 @@ int main(int argc, char** argv) {
       ok = true;
     else if (s.verb == "expect")
       ok = !s.arg.empty() && s.arg[0] != ' ';
+    else if (s.verb == "play-season")
+      ok = s.arg.empty() || qx::SeasonMarkNamed(s.arg).has_value();
     else
       ok = false;
     if (!ok) {
@@ -131,6 +138,14 @@ int main(int argc, char** argv) {
         out << game.dump();
         if (!out) {
           std::cerr << "line " << s.line << ": cannot write " << s.arg << '\n';
+          return 1;
+        }
+      } else if (s.verb == "play-season") {
+        qx::SeasonDriver driver(game);
+        const qx::SeasonRun run =
+            driver.playUntil(*qx::SeasonMarkNamed(s.arg.empty() ? "progression" : s.arg));
+        if (!run.reached) {
+          std::cerr << "line " << s.line << ": play-season: " << run.stoppedBy << '\n';
           return 1;
         }
       } else if (s.verb == "expect") {
