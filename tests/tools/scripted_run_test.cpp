@@ -122,3 +122,22 @@ TEST_F(ScriptedRun, TheStoreFileCarriesASavedGameIntoTheNextRun) {
       name + "\n";
   EXPECT_EQ(run(resume), 0) << errors();
 }
+
+TEST_F(ScriptedRun, DrivesTheTradePageFromTheMainMenu) {
+  // A founded club's off-season: the menu's Trades, a row chosen, the cash stepped, the card of
+  // a partner's player closed on its backdrop, and Submit with its confirmation.
+  const std::string script =
+      "tap MainMenuImg/Btn2\ntap MainMenuImg/MMInfo/Btn0\ntap MainMenuImg/Slot2\n"
+      "tap CitySelection/Accept\nidle\ntap MainMenuPreseason/Btn5\n"
+      "expect FASortOptionsMC/Trade/GiveFunds Give 0.0mil\n"
+      "tap FASortOptionsMC/Trade/plus2\nexpect FASortOptionsMC/Trade/GiveFunds Give 0.5mil\n"
+      "tap ArrayDisp3[0]\ntap ArrayDisp3[1]/Bio\nshot " +
+      file("card.png") +
+      "\n"
+      "drag 5 5 5 5 0\ntap FASortOptionsMC/Trade/Submit\ntap AlertPageTrade/Done\n"
+      "expect AlertPage/Title Offer Rejected\nshot " +
+      file("page.png") + "\n";
+  ASSERT_EQ(run(script), 0) << errors();
+  EXPECT_TRUE(fs::exists(file("card.png")));
+  EXPECT_TRUE(fs::exists(file("page.png")));
+}
