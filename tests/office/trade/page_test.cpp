@@ -202,5 +202,33 @@ TEST_F(TradePage, AFingerLiftedOffTheColumnEndsItsDrag) {
   EXPECT_FALSE(app.DragTimerTradeThem->running());
 }
 
+TEST_F(TradePage, TheTradeTabIsRefusedPastTheDeadline) {
+  struct Case {
+    int seasonLength, played;
+    bool refused;
+  };
+  for (Case c : {Case{80, 56, false}, Case{80, 57, true}, Case{60, 42, false}, Case{60, 43, true},
+                 Case{30, 21, false}, Case{30, 22, true}}) {
+    app.shell.ClearScreen();
+    var(gv::SeasonLength) = c.seasonLength;
+    team(kUser)[model::TeamWins] = c.played - 10;
+    team(kUser)[model::TeamLosses] = 10;
+    var(gv::CPUTradeBonus) = 350;
+    app.UsToTrade = Value{1};
+    app.office.FncFASortBtn2();
+    EXPECT_EQ(shown("AlertPage"), c.refused) << c.seasonLength << " " << c.played;
+    if (c.refused) {
+      EXPECT_EQ(text("AlertPage/Title"), "Trade Deadline Passed");
+      EXPECT_EQ(text("AlertPage/Alert"),
+                "You have passed the trade deadline. You can trade again in the off season.");
+      EXPECT_EQ(num(var(gv::CPUTradeBonus)), 350);
+    } else {
+      EXPECT_EQ(num(var(gv::CPUTradeBonus)), 0);
+      EXPECT_TRUE(app.UsToTrade.empty());
+      EXPECT_FALSE(app.ArrayDisp2.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qx::tradetest
