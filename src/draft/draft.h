@@ -62,6 +62,11 @@ class Draft {
   // After every game of the user: the scout's hours grow.
   void ProgressYourStaff();
 
+  // The world-scouting tab of the player market: the map and its country list; Explore on
+  // the market's scouting panel sends the scout to the chosen country.
+  void ScoutExplore();
+  void FncScoutExplore();
+
   // --- The draft --------------------------------------------------------------------------
   // The draft of the off-season: its order, the pick owners and the draft board. Its end opens
   // the first week of free agency.

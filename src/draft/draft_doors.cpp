@@ -7,6 +7,9 @@ namespace qx::draft {
 // The prospect page and the world map do nothing until they are built.
 void Draft::ShowProspectsProfile() {}
 void Draft::MoveWorldMap() {}
+// Explore finds no region to explore.
+void Draft::ScoutExplore() {}
+void Draft::FncScoutExplore() {}
 
 // Until the season's own rollover is built the draft's end only advances the year.
 void Draft::rollOverTheYear() {

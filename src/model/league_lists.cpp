@@ -119,6 +119,21 @@ void SetSortRow(Value& buffer, std::size_t i, const Value& key, const Value& ide
   buffer[i] = Value{key, ident};
 }
 
+void SortRowsByKeyPasses(Value& buffer) {
+  if (!buffer.isList()) return;
+  List& rows = buffer.items();
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+      if (num(rows[k].at(LeagueLeadersSortKey)) > num(rows[k - 1].at(LeagueLeadersSortKey))) {
+        std::swap(rows[k], rows[k - 1]);
+        swapped = true;
+      }
+    }
+  }
+}
+
 std::optional<int> ChampionTeam(const Value& VornChampions, const Value& TeamInfo) {
   std::optional<int> team = idOf(VornChampions);
   if (!team || static_cast<std::size_t>(*team) >= TeamInfo.size()) return std::nullopt;

@@ -115,6 +115,10 @@ inline constexpr int LeagueLeadersSortKey = 0;
 inline constexpr int LeagueLeadersSortIdent = 1;
 // Writes row i of a sort buffer, growing it as needed.
 void SetSortRow(Value& buffer, std::size_t i, const Value& key, const Value& ident);
+// Orders a sort buffer by key, largest first, in neighbour passes until one swaps nothing: only
+// a strictly greater later key moves up, so equal keys keep their order and a key that is not a
+// number never moves past another (a library sort has no defined result with such keys).
+void SortRowsByKeyPasses(Value& buffer);
 
 // The bracket arrays: team ids by position.
 inline constexpr int PlayoffTeamsPerConference = 8;

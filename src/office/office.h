@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/value.h"
 #include "platform/display/element.h"
 
 namespace qx {
@@ -100,7 +101,29 @@ class Office {
   // The roster screen: the user's players, the header and side menu of the stage, the touch
   // area.
   void ViewCurrentRosters();
+  // The hub's list: the roster screen.
+  void RefreshPlayerDisplay();
+
+  // --- The player market (office/market) ----------------------------------------------------
+  // The free-agent screen: the free agents of PositionSorter ranked by StatSorter, under the
+  // market panel with its tabs, and the menus of the stage. Every build presets the trade tab's
+  // partner and cash.
   void ViewFreeAgentList();
+  // LeagueLeadersSort := [key, id] of every free agent of the position, in FreeAgents order,
+  // ranked by StatSorter, largest key first; equal keys keep their FreeAgents order.
+  void FASort(const Value& position);
+  // Adds the market panel as SplashPage2 with the sort settings shown, and wires its steppers.
+  void LoadFASortList();
+  // The steppers of position (1) and ranking (2); each rebuilds the screen.
+  void FncFASortOptionsplus1();
+  void FncFASortOptionsminus1();
+  void FncFASortOptionsplus2();
+  void FncFASortOptionsminus2();
+  // The tabs of free agents, draft class and world scouting; the trade tab and Back are the
+  // trade page's below.
+  void FncFASortBtn1();
+  void FncFASortBtn3();
+  void FncFASortBtn4();
   // The finances screen (financials, jerseys, sales) and the club screen (facilities, hype,
   // history); their Close buttons go back by FncStatClose.
   void ViewFinancials();
@@ -211,6 +234,13 @@ class Office {
   void chooseTradeRow(bool mine, int row);
   // A chosen row: lit white and Selected.
   static void MarkTradeRowChosen(display::Element& row);
+  // The sort settings one stepper step on, and the screen rebuilt.
+  void stepPosition(int step);
+  void stepRanking(int step);
+  // Shows one sub-panel of the market panel (none for an empty name) and hides the others.
+  void showMarketPage(std::string_view page);
+  // Lights the mark under the tab of the market page on show.
+  void markMarketTab();
 
   FranchiseApp& app;
   // The roster slot shown on the jersey page; 0 whenever the page opens.

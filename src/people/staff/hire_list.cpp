@@ -63,20 +63,8 @@ void Staff::UnemployedSort() {
     model::SetSortRow(sorted, n++,
                       column ? coach.at(static_cast<std::size_t>(app.LLSVar)) : Value(), id);
   }
-  // Neighbour passes until one swaps nothing; only a strictly greater later key moves up, so
-  // equal keys keep their Unemployed order.
-  List& rows = sorted.items();
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (std::size_t k = 1; k < rows.size(); ++k) {
-      if (num(rows[k].at(model::LeagueLeadersSortKey)) >
-          num(rows[k - 1].at(model::LeagueLeadersSortKey))) {
-        std::swap(rows[k], rows[k - 1]);
-        swapped = true;
-      }
-    }
-  }
+  // Equal keys keep their Unemployed order.
+  model::SortRowsByKeyPasses(sorted);
 }
 
 void Staff::LoadUnemployedSortList() {

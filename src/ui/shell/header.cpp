@@ -51,7 +51,7 @@ void Menu::MainGame() {
 
   // 4. The roster with the header and the side menu; the header above the list.
   app.GameVariables[gv::ScreenMode] = gv::screen_mode::DisplayRoster;
-  app.office.ViewCurrentRosters();
+  app.office.RefreshPlayerDisplay();
   app.shell.MoveFGImageToFront();
 
   // 5. A computer team may propose a trade after games were played.

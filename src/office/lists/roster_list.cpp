@@ -1,13 +1,11 @@
-// Doors of the front office until it is built.
+// The roster screen, which is also the hub's list: the user's players in slot order (starters
+// C, PF, SF, SG, PG, then the bench and the injury reserve).
 #include "app/franchise_app.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
-#include "model/team_record.h"
 
 namespace qx::office {
 
-// The hub's list until the front office builds its screens: the user's roster in slot order
-// under the header and side menu of the stage.
 void Office::ViewCurrentRosters() {
   app.GameVariables[gv::ScreenMode] = gv::screen_mode::DisplayRoster;
   app.shell.ClearScreen();
@@ -16,7 +14,7 @@ void Office::ViewCurrentRosters() {
   int row = 0;
   for (int id : model::rosterIds(roster))
     if (static_cast<std::size_t>(id) < app.players.size()) app.shell.DisplayPlayer(row++, id);
-  if (model::holdsText(app.GameVariables.at(gv::SeasonStage), gv::season_stage::RegularSeason)) {
+  if (StageIs(gv::season_stage::RegularSeason)) {
     app.menu.LoadHeaderDisplay();
     app.menu.LoadMenu();
   } else {
@@ -26,13 +24,8 @@ void Office::ViewCurrentRosters() {
   app.shell.DisplayPlayerDragListen();
 }
 
-// The back button of the market panel and of the trade page until the free-agent list is
-// built: the hub in season, the current off-season task otherwise.
-void Office::FncFASortBtn5() {
-  if (model::holdsText(app.GameVariables.at(gv::SeasonStage), gv::season_stage::RegularSeason))
-    app.menu.MainGame();
-  else
-    FncCurrentTaskFnc();
+void Office::RefreshPlayerDisplay() {
+  ViewCurrentRosters();
 }
 
 }  // namespace qx::office
