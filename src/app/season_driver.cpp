@@ -1,5 +1,8 @@
 #include "app/season_driver.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/headless_game.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
@@ -205,11 +208,19 @@ std::string SeasonDriver::describeCard() {
 }
 
 std::string SeasonDriver::describeStage() {
-  std::string symbols;
+  // The symbols on show in stage order, a run of rows of one kind as one entry with its count.
+  std::vector<std::pair<std::string, int>> runs;
   for (const display::ElementPtr& e : game.app().stage.root().children()) {
     if (!e->shown() || e->symbol.empty()) continue;
-    symbols += (symbols.empty() ? "" : ", ") + e->symbol;
+    if (!runs.empty() && runs.back().first == e->symbol)
+      ++runs.back().second;
+    else
+      runs.emplace_back(e->symbol, 1);
   }
+  std::string symbols;
+  for (const auto& [symbol, count] : runs)
+    symbols += (symbols.empty() ? "" : ", ") + symbol +
+               (count > 1 ? " x" + std::to_string(count) : std::string());
   return "[" + symbols + "]";
 }
 

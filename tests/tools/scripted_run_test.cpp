@@ -141,3 +141,22 @@ TEST_F(ScriptedRun, DrivesTheTradePageFromTheMainMenu) {
   EXPECT_TRUE(fs::exists(file("card.png")));
   EXPECT_TRUE(fs::exists(file("page.png")));
 }
+
+TEST_F(ScriptedRun, PlaySeasonPlaysAShortSeasonIntoTheOffSeason) {
+  const std::string launch =
+      "tap MainMenuImg/Btn3\ntap MainMenuImg/MMInfo/Btn0\ntap MainMenuImg/GameSelection/Short\n"
+      "tap MainMenuImg/Slot1\ntap ArrayDisp1[3]\ntap CitySelection/Accept\nidle\n";
+  EXPECT_EQ(run(launch + "play-season champions\nexpect VornChampionsDisply/DisplayText 2014 "
+                         "Champions\nplay-season\nplay-season off-season\n"),
+            0)
+      << errors();
+}
+
+TEST_F(ScriptedRun, PlaySeasonFailsOnAScreenItCannotGetPast) {
+  EXPECT_EQ(run("play-season\n"), 1);
+  EXPECT_NE(errors().find("line 1: play-season: no known way on from the screen"),
+            std::string::npos)
+      << errors();
+  EXPECT_NE(errors().find("MainMenuImg"), std::string::npos) << errors();
+  EXPECT_EQ(run("play-season soon\n"), 2);
+}

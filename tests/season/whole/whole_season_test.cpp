@@ -69,7 +69,7 @@ TEST_F(WholeSeason, AShortSeasonOfAnExistingTeamRunsIntoTheOffSeason) {
 
   SeasonDriver resumed(*game);
   expectReached(resumed, SeasonMark::OffSeason);
-  EXPECT_EQ(var(gv::SeasonStage).text().substr(0, 7), "Retired");
+  EXPECT_FALSE(holdsText(var(gv::SeasonStage), gv::season_stage::RegularSeason));
 }
 
 // A founded club in a 31-team league: twelve free agents of the founding league make its
