@@ -2,6 +2,7 @@
 // entering its off-season, go through every stage by the task bar and the off-season menu, and
 // the draft from its board, back to the hub in the regular season, saved in their slot.
 #include "draft/draft_walk.h"
+#include "draft/whole_offseason_walk.h"
 #include "model/league_lists.h"
 #include "model/player_record.h"
 #include "ui/menu/menu_fixture.h"
@@ -28,6 +29,8 @@ class OffSeasonWalk : public MenuTest {
     bool fromMenu = false;
     for (const char* stage : stages) {
       SCOPED_TRACE(stage);
+      // The week's news card lies over the task screen until it is closed.
+      drafttest::CloseEveryCard(*game);
       expectTaskScreen(stage);
       tap("OffSeasonTasks/CurrentTask");
       expectTaskScreen(stage);
@@ -39,6 +42,7 @@ class OffSeasonWalk : public MenuTest {
         EXPECT_GE(drafttest::RunTheDraftAsAPlayer(*game), 2);
       }
     }
+    drafttest::CloseEveryCard(*game);
   }
   void expectTheSavedHub(int slot) {
     EXPECT_EQ(var(gv::SeasonStage).text(), "Regular Season");
