@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 namespace qx {
@@ -57,6 +58,44 @@ void Value::dropHeap() {
     delete p_.text;
   else
     delete p_.list;
+}
+
+void Value::setText(std::string_view s) {
+  if (kind_ == Kind::Text) {
+    p_.text->assign(s.data(), s.size());
+    return;
+  }
+  // Made before ours is dropped: s may lie within this cell's own list.
+  auto* fresh = new std::string(s);
+  if (ownsHeap()) dropHeap();
+  kind_ = Kind::Text;
+  p_.text = fresh;
+}
+
+void Value::setText(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  bool within = false;
+  const std::string* own = kind_ == Kind::Text ? p_.text : nullptr;
+  const std::less<const char*> before;
+  for (std::string_view part : parts) {
+    size += part.size();
+    if (own && !part.empty() && !before(part.data(), own->data()) &&
+        before(part.data(), own->data() + own->size() + 1))
+      within = true;
+  }
+  // A part that lies in the text being replaced, or in this cell's own list, is read before
+  // anything is written.
+  if (!own || within) {
+    std::string joined;
+    joined.reserve(size);
+    for (std::string_view part : parts) joined.append(part);
+    *this = Value(std::move(joined));
+    return;
+  }
+  std::string& text = *p_.text;
+  text.clear();
+  text.reserve(size);
+  for (std::string_view part : parts) text.append(part);
 }
 
 double Value::numOfOther() const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qx {
@@ -67,6 +68,17 @@ class Value {
   ~Value() {
     if (ownsHeap()) dropHeap();
   }
+  // A text written into a cell that already holds one reuses its storage.
+  template <class S>
+  requires(std::is_convertible_v<const S&, std::string_view> &&
+           !std::is_same_v<std::decay_t<S>, Value>) Value&
+  operator=(const S& s) {
+    setText(std::string_view(s));
+    return *this;
+  }
+  // The parts one after another as the cell's text, in the storage the cell already holds.
+  void setText(std::string_view s);
+  void setText(std::initializer_list<std::string_view> parts);
 
   // A new empty list (distinct from an unset cell).
   static Value emptyList() { return Value(List{}); }

@@ -100,6 +100,26 @@ TEST(Value, CellsChangeKindAndMoveFromTheirOwnElements) {
   EXPECT_EQ(copy.num(), 1);
 }
 
+TEST(Value, TextsWrittenIntoCells) {
+  Value cell = 5;
+  cell = "first";
+  EXPECT_EQ(cell.str(), "first");
+  cell = std::string("a longer text than the small-text buffer holds");
+  cell = std::string_view("short");
+  EXPECT_EQ(cell.str(), "short");
+  cell.setText({"Smith", " Makes a FG", "", ", Assist by Jones"});
+  EXPECT_EQ(cell.str(), "Smith Makes a FG, Assist by Jones");
+  // Parts taken from the text being replaced are read before it is written.
+  cell.setText({cell.str().substr(0, 5), " again: ", cell.str()});
+  EXPECT_EQ(cell.str(), "Smith again: Smith Makes a FG, Assist by Jones");
+  Value list{"inner", 2};
+  list = list[0].str();
+  EXPECT_EQ(list.str(), "inner");
+  Value parts{"a", "b"};
+  parts.setText({parts[1].str(), parts[0].str()});
+  EXPECT_EQ(parts.str(), "ba");
+}
+
 TEST(Value, IndexByCell) {
   const Value l{10, 11, 12};
   struct Case {

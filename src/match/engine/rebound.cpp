@@ -69,10 +69,10 @@ void Match::rebound() {
   Value& rebounder = record(app, onFloor(app, pick));
   if (reboundHome == shotHome) {
     add(rebounder, PlayerGameOREB, 1);
-    app.VarGameText = lastName(rebounder) + " Offensive Rebound";
+    app.VarGameText.setText({lastName(rebounder), " Offensive Rebound"});
   } else {
     add(rebounder, PlayerGameDREB, 1);
-    app.VarGameText = lastName(rebounder) + " Defensive Rebound";
+    app.VarGameText.setText({lastName(rebounder), " Defensive Rebound"});
   }
   app.possesion = reboundHome;
   setPlay(app, play::StartPossesion);
@@ -98,7 +98,7 @@ void Match::freeBallFnc() {
     a += band;
   }
   const Value& winner = record(app, onFloor(app, pick));
-  app.VarGameText = lastName(winner) + " gets the lose ball";
+  app.VarGameText.setText({lastName(winner), " gets the lose ball"});
   app.possesion = pick < OnCourt;
   setPlay(app, play::StartPossesion);
   GamePlayWatching();

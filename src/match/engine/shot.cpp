@@ -85,7 +85,8 @@ void Match::attemptShot(const Value& shooterId) {
     const int teamFouls = bookFoul(app, fouler, !home);
     const std::string name = lastName(fouler);
     CheckFoulOut(id, !home);
-    app.VarGameText = "Defensive foul on " + name + ". Team Fouls: " + std::to_string(teamFouls);
+    app.VarGameText.setText(
+        {"Defensive foul on ", name, ". Team Fouls: ", std::to_string(teamFouls)});
     if (teamFouls >= 5) {
       awardFreeThrows(app, shooterId, 2);
     } else {
@@ -111,8 +112,8 @@ void Match::attemptShot(const Value& shooterId) {
     if (!(hotAt(defence, s).blockRate * reach > b)) continue;
     const Value& blockerId = defence.at(static_cast<std::size_t>(s));
     Value& blocker = record(app, blockerId);
-    app.VarGameText =
-        lastName(blocker) + " Blocks " + shooterName + (three ? " 3Pt attempt" : " 2pt attempt");
+    app.VarGameText.setText(
+        {lastName(blocker), " Blocks ", shooterName, three ? " 3Pt attempt" : " 2pt attempt"});
     add(blocker, PlayerGameBLK, 1);
     // A blocked try is a missed attempt, so twos (FGA - TPA) never go negative.
     add(shooter, PlayerGameFGA, 1);
@@ -166,8 +167,8 @@ void Match::attemptShot(const Value& shooterId) {
     StreakAfterShot(shooter, kind, true);
     scored(home, three ? 3 : 2);
     if (!assister.isUnset()) add(record(app, assister), PlayerGameAST, 1);
-    app.VarGameText =
-        shooterName + (three ? " Makes a 3PT" : " Makes a FG") + foulText + assistText;
+    app.VarGameText.setText(
+        {shooterName, three ? " Makes a 3PT" : " Makes a FG", foulText, assistText});
     if (fouled) {
       app.SubsPossible = true;
       awardFreeThrows(app, shooterId, 1);
@@ -175,7 +176,7 @@ void Match::attemptShot(const Value& shooterId) {
       setPlay(app, play::Inbound);
     }
   } else {
-    app.VarGameText = shooterName + (three ? " Misses a 3PT" : " Misses a FG") + foulText;
+    app.VarGameText.setText({shooterName, three ? " Misses a 3PT" : " Misses a FG", foulText});
     if (fouled) {
       awardFreeThrows(app, shooterId, three ? 3 : 2);
     } else {

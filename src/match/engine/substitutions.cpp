@@ -48,11 +48,11 @@ void Match::SubThisPlayerNow(const Value& player) {
     int slot;
     const Hot* hot;
   };
-  std::array<Candidate, 16> bench{};
+  std::array<Candidate, 16> bench;
   int benchCount = 0;
   for (int s = OnCourt; s < n && benchCount < static_cast<int>(bench.size()); ++s)
     if (s != leaving) bench[benchCount++] = {s, &hotAt(side, s)};
-  std::array<Candidate, 16> found{};
+  std::array<Candidate, 16> found;
   int count = 0;
   auto collect = [&](Position position, bool any) {
     for (int b = 0; b < benchCount; ++b) {
@@ -73,19 +73,31 @@ void Match::SubThisPlayerNow(const Value& player) {
     if (count > 0) swapWith(found[0].slot);
     return;
   }
-  // 3. Free: up to five rounds of the four tests.
+  // 3. Free: up to five rounds of the four tests, one draw for each candidate in turn. What
+  //    the tests read of a candidate stays the same through the rounds.
   const Hot& out = hot(player);
   const bool lateGame = (quarterIs(app, "Q4") && app.gameMins < 7) || quarterIs(app, "OT");
+  const bool outTired = out.energy < 50;
+  struct Try {
+    int slot;
+    double mins;
+    bool fresh, samePosition, late;
+  };
+  std::array<Try, 16> tries;
+  for (int k = 0; k < count; ++k) {
+    const Candidate& f = found[static_cast<std::size_t>(k)];
+    const Hot& c = *f.hot;
+    tries[static_cast<std::size_t>(k)] = {f.slot, c.plannedMins, c.energy > 90,
+                                          c.position != NoPosition && c.position == out.position,
+                                          c.plannedMins > 30 && lateGame};
+  }
   for (int round = 0; round < 5; ++round)
     for (int k = 0; k < count; ++k) {
       const double R = app.random.next() * 400;
-      const Hot& c = *found[static_cast<std::size_t>(k)].hot;
-      const double mins = c.plannedMins;
-      const bool fresh = c.energy > 90;
-      const bool samePosition = c.position != NoPosition && c.position == out.position;
-      if ((mins > 30 && lateGame) || (samePosition && mins * 1.5 > R && fresh) ||
-          (mins > R && fresh) || (fresh && (R < 4 || (R < 30 && out.energy < 50)))) {
-        swapWith(found[static_cast<std::size_t>(k)].slot);
+      const Try& c = tries[static_cast<std::size_t>(k)];
+      if (c.late || (c.samePosition && c.mins * 1.5 > R && c.fresh) || (c.mins > R && c.fresh) ||
+          (c.fresh && (R < 4 || (R < 30 && outTired)))) {
+        swapWith(c.slot);
         return;
       }
     }

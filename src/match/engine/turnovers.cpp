@@ -57,7 +57,7 @@ void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal
     }
     Value& loser = record(app, robbedSide.at(static_cast<std::size_t>(robbed)));
     add(loser, PlayerGameTO, 1);
-    app.VarGameText = lastName(stealer) + " Stole the Ball from " + lastName(loser);
+    app.VarGameText.setText({lastName(stealer), " Stole the Ball from ", lastName(loser)});
     return;
   }
 
@@ -70,16 +70,16 @@ void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal
       kind = &k;
       break;
     }
-  std::string text = lastName(loser) + kind->text;
+  std::string teamFouls;
   if (kind->offensiveFoul) {
     const bool loserHome = !newPossesion;
     add(loser, PlayerGameFouls, 1);
     CheckFoulOut(playerId, loserHome);
     Value& team = sideTeam(app, loserHome);
     add(team, TeamFouls, 1);
-    text += ". Team Fouls: " + std::to_string(static_cast<int>(col(team, TeamFouls)));
+    teamFouls = ". Team Fouls: " + std::to_string(static_cast<int>(col(team, TeamFouls)));
   }
-  app.VarGameText = std::move(text);
+  app.VarGameText.setText({lastName(loser), kind->text, teamFouls});
 }
 
 void Match::FreeThrows(const Value& shooterId, int awarded, int taken) {
@@ -96,8 +96,8 @@ void Match::FreeThrows(const Value& shooterId, int awarded, int taken) {
     const int n = static_cast<int>(std::max(app.TipOffHome.size(), app.Home.size()));
     scored(slotOf(app.Home, shooterId, n) >= 0 || slotOf(app.TipOffHome, shooterId, n) >= 0, 1);
   }
-  app.VarGameText = lastName(shooter) + (made ? " makes FT " : " misses FT ") +
-                    std::to_string(app.FTShot) + " of " + std::to_string(awarded);
+  app.VarGameText.setText({lastName(shooter), made ? " makes FT " : " misses FT ",
+                           std::to_string(app.FTShot), " of ", std::to_string(awarded)});
   // ">=" ends a trip that was awarded none.
   if (app.FTShot >= awarded) {
     app.FTShot = 0;
