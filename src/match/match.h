@@ -223,7 +223,20 @@ class Match {
     std::array<Hot*, 16> at{};
   };
   // The slot cache of Home or Away while it holds the lineup as it stands, else nullptr.
-  SlotCache* validSlots(const Value& side);
+  SlotCache* validSlots(const Value& side) {
+    SlotCache& c = slots_[&side == homeLineup_ ? 0 : 1];
+    if (c.epoch == epoch_ && c.changes == lineupChanges_ && c.side == &side) return &c;
+    return nullptr;
+  }
+  // The five on court of a lineup as the engine holds them, in slot order: for a loop over the
+  // five that changes no lineup.
+  std::array<Hot*, 5> court(const Value& side) {
+    hotAt(side, 0);
+    if (const SlotCache* c = validSlots(side); c && c->count >= 5)
+      return {c->at[0], c->at[1], c->at[2], c->at[3], c->at[4]};
+    return courtOfAnySide(side);
+  }
+  std::array<Hot*, 5> courtOfAnySide(const Value& side);
   // Swaps two slots of a lineup; its slot cache follows instead of being looked up again.
   void swapSlots(Value& side, int a, int b);
   std::array<SlotCache, 2> slots_{};

@@ -105,9 +105,10 @@ void Match::StartPossesion() {
   // Steal roll over the five defenders.
   const Value& defence = lineup(app, !homeBall);
   const double stealMod = mod(!homeBall, TeamStealMod);
+  const auto defenders = court(defence);
   for (int s = 0; s < OnCourt; ++s) {
     const int d = homeBall ? app.random.R(1300) : 1 + app.random.R(1300);
-    if (hotAt(defence, s).stealRate * (500 + 3 * stealMod) > d) {
+    if (defenders[static_cast<std::size_t>(s)]->stealRate * (500 + 3 * stealMod) > d) {
       loseBall(Value(defence.at(static_cast<std::size_t>(s))), true);
       return;
     }
@@ -116,9 +117,10 @@ void Match::StartPossesion() {
   // Turnover roll over the five with the ball.
   Value& offenceSide = lineup(app, homeBall);
   const double turnoverMod = mod(homeBall, TeamTurnoverMod);
+  const auto attackers = court(offenceSide);
   for (int s = 0; s < OnCourt; ++s) {
     const int d = app.random.R(2000);
-    if (hotAt(offenceSide, s).turnoverRate * (400 + 2 * turnoverMod) > d) {
+    if (attackers[static_cast<std::size_t>(s)]->turnoverRate * (400 + 2 * turnoverMod) > d) {
       loseBall(Value(offenceSide.at(static_cast<std::size_t>(s))), false);
       return;
     }
@@ -132,8 +134,9 @@ void Match::offense(const Value& side) {
   Session session(*this);
   std::array<double, OnCourt> weight{};
   double sum = 0;
+  const auto five = court(side);
   for (int s = 0; s < OnCourt; ++s) {
-    Hot& h = hotAt(side, s);
+    Hot& h = *five[static_cast<std::size_t>(s)];
     double w = h.shotWeight;
     w = w + w * h.offIntensity / 10;
     // The record holds the weight of every shot; writing the same again changes nothing.

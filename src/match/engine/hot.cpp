@@ -86,10 +86,10 @@ Hot& Match::refillSlots(const Value& side, int slot) {
   return hot(side.at(static_cast<std::size_t>(slot)));
 }
 
-Match::SlotCache* Match::validSlots(const Value& side) {
-  SlotCache& c = slots_[&side == homeLineup_ ? 0 : 1];
-  if (c.epoch == epoch_ && c.changes == lineupChanges_ && c.side == &side) return &c;
-  return nullptr;
+std::array<Hot*, 5> Match::courtOfAnySide(const Value& side) {
+  std::array<Hot*, 5> five{};
+  for (int s = 0; s < OnCourt; ++s) five[static_cast<std::size_t>(s)] = &hotAt(side, s);
+  return five;
 }
 
 void Match::swapSlots(Value& side, int a, int b) {

@@ -30,10 +30,11 @@ void Match::rebound() {
 
   std::array<double, OnFloor> weight{};
   double sum = 0;
+  const std::array<std::array<Hot*, OnCourt>, 2> floor = {court(app.Home), court(app.Away)};
   for (int i = 0; i < OnFloor; ++i) {
     const bool home = i < OnCourt;
     const bool shooting = home == shotHome;
-    const Hot& h = hotAt(i < OnCourt ? app.Home : app.Away, i % OnCourt);
+    const Hot& h = *floor[home ? 0 : 1][static_cast<std::size_t>(i % OnCourt)];
     double w = shooting ? h.offRebRate : h.defRebRate;
     if (userSideIs(home)) w *= 1 + mod(home, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
     weight[static_cast<std::size_t>(i)] = w;
@@ -83,14 +84,17 @@ void Match::freeBallFnc() {
   Session session(*this);
   const double d = app.random.next() * 1000;
   double sum = 0;
-  for (int i = 0; i < OnFloor; ++i)
-    sum += hotAt(i < OnCourt ? app.Home : app.Away, i % OnCourt).fastBreak;
+  const std::array<std::array<Hot*, OnCourt>, 2> floor = {court(app.Home), court(app.Away)};
+  auto fastBreak = [&](int i) {
+    return floor[i < OnCourt ? 0 : 1][static_cast<std::size_t>(i % OnCourt)]->fastBreak;
+  };
+  for (int i = 0; i < OnFloor; ++i) sum += fastBreak(i);
   const double u = 1000 / sum;
   // A draw that no band holds (the bands may end a hair below 1000) goes to away slot 4.
   int pick = OnFloor - 1;
   double a = 0;
   for (int i = 0; i < OnFloor; ++i) {
-    const double band = hotAt(i < OnCourt ? app.Home : app.Away, i % OnCourt).fastBreak * u;
+    const double band = fastBreak(i) * u;
     if (d >= a && d < a + band) {
       pick = i;
       break;

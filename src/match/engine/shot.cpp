@@ -62,10 +62,12 @@ void Match::attemptShot(const Value& shooterId) {
   Value assister;
   std::string assistText;
   const double assistMod = mod(home, TeamAssistMod);
+  const auto attackers = court(attack);
+  const auto defenders = court(defence);
   for (int s = 0; s < OnCourt; ++s) {
     if (s == slot) continue;
     const int a = app.random.R(1000);
-    if (hotAt(attack, s).assistRate * (1600 + 2 * assistMod) > a) {
+    if (attackers[static_cast<std::size_t>(s)]->assistRate * (1600 + 2 * assistMod) > a) {
       const Value& id = attack.at(static_cast<std::size_t>(s));
       assister = id;
       assistText = ", Assist by " + lastName(record(app, id));
@@ -78,7 +80,7 @@ void Match::attemptShot(const Value& shooterId) {
   for (int s = 0; s < OnCourt; ++s) {
     double f = app.possesion ? app.random.R(1000) : 1 + app.random.R(1000);
     if (s == slot) f /= 2;
-    if (!(f < 15 + 3 * hotAt(defence, s).defIntensity)) continue;
+    if (!(f < 15 + 3 * defenders[static_cast<std::size_t>(s)]->defIntensity)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
     Value& fouler = record(app, id);
     app.SubsPossible = true;
@@ -109,7 +111,7 @@ void Match::attemptShot(const Value& shooterId) {
   for (int s = 0; s < OnCourt; ++s) {
     const int b = 1 + app.random.R(1000);
     const double reach = three ? 150 + blockMod : 500 + 2 * blockMod;
-    if (!(hotAt(defence, s).blockRate * reach > b)) continue;
+    if (!(defenders[static_cast<std::size_t>(s)]->blockRate * reach > b)) continue;
     const Value& blockerId = defence.at(static_cast<std::size_t>(s));
     Value& blocker = record(app, blockerId);
     app.VarGameText.setText(
@@ -131,7 +133,7 @@ void Match::attemptShot(const Value& shooterId) {
   for (int s = 0; s < OnCourt && !fouled; ++s) {
     if (!three) f = 1 + app.random.R(1000);
     if (s == slot) f /= 2;
-    if (!(f < 19 + 4 * hotAt(defence, s).defIntensity)) continue;
+    if (!(f < 19 + 4 * defenders[static_cast<std::size_t>(s)]->defIntensity)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
     Value& fouler = record(app, id);
     fouled = true;

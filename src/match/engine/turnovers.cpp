@@ -40,8 +40,9 @@ void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal
     const Value& robbedSide = lineup(app, !newPossesion);
     std::array<double, OnCourt> weight{};
     double sum = 0;
+    const auto robbedFive = court(robbedSide);
     for (int s = 0; s < OnCourt; ++s) {
-      weight[static_cast<std::size_t>(s)] = hotAt(robbedSide, s).turnoverRate;
+      weight[static_cast<std::size_t>(s)] = robbedFive[static_cast<std::size_t>(s)]->turnoverRate;
       sum += weight[static_cast<std::size_t>(s)];
     }
     const double u = 1000 / sum;
