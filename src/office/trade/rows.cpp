@@ -81,6 +81,8 @@ void Office::UpdateTradeArrays() {
   TradeDragListenMine();
   TradeDragListenThem();
   if (app.SplashPage2 && app.stage.contains(app.SplashPage2.get())) app.stage.add(app.SplashPage2);
+  // The off-season's task bar stays above the rows a column scrolls up.
+  if (app.FGImage && app.stage.contains(app.FGImage.get())) app.stage.add(app.FGImage);
 }
 
 }  // namespace qx::office

@@ -70,6 +70,48 @@ TEST_F(TradeFlow, AFoundedClubTradesItsPicksInTheOffSeason) {
   EXPECT_TRUE(shown("MainMenuPreseason"));
 }
 
+TEST_F(TradeFlow, TheInSeasonTradeTabOfTheFreeAgentScreen) {
+  app().menu.MainGame();
+  tap("MainTeamMenu/Btn5");
+  tap("SplashPage2/Btn2");
+  ASSERT_TRUE(shown("SplashPage2/Trade"));
+  EXPECT_FALSE(shown("SplashPage2/FreeAgents"));
+  EXPECT_FALSE(shown("MainTeamMenu"));
+  EXPECT_EQ(app().office.o, 0);
+  EXPECT_EQ(text("SplashPage2/Trade/Team"), team(0).at(TeamCity).text());
+  const std::size_t mine = rosterIds(app().Roster.at(kUser)).size() + 4;
+  ASSERT_EQ(app().ArrayDisp2.size(), mine);
+  tap("SplashPage2/Trade/plus1");
+  EXPECT_EQ(app().office.o, 1);
+  ASSERT_EQ(app().ArrayDisp3.size(), rosterIds(app().Roster.at(1)).size() + 4);
+
+  // A player of theirs for nothing is rejected; the page stays.
+  team(1)[TeamRelations] = 50;
+  tapRow(false, 0);
+  tap("SplashPage2/Trade/Submit");
+  tap("AlertPageTrade/Done");
+  EXPECT_EQ(alertTitle(), "Offer Rejected");
+  tap("AlertPage/Done");
+  // Taken back, and their pick of next year's second round for one of his: accepted, and the
+  // tab is rebuilt.
+  tapRow(false, 0);
+  app().office.updateSelectionTradeThem(static_cast<int>(app().ArrayDisp3.size()) - 1);
+  tapRow(true, 0);
+  const int given = rosterIds(app().Roster.at(kUser)).front();
+  ASSERT_GT(num(var(gv::TradeDesire)), 260);
+  tap("SplashPage2/Trade/Submit");
+  tap("AlertPageTrade/Done");
+  EXPECT_EQ(alertTitle(), "Offer Accepted");
+  EXPECT_EQ(num(player(Value(given)).at(PlayerTeam)), 1);
+  EXPECT_TRUE(sameAs(team(kUser).at(TeamNextYearDraftRd2), Value{kUser, 1}));
+  EXPECT_TRUE(shown("SplashPage2/Trade"));
+  EXPECT_FALSE(shown("MainTeamMenu"));
+  EXPECT_EQ(app().ArrayDisp2.size(), mine);
+  tap("AlertPage/Done");
+  tap("SplashPage2/Btn5");
+  EXPECT_TRUE(shown("HeaderDisplay"));
+}
+
 TEST_F(TradeFlow, AProposalComesToTheHubAfterAGame) {
   app().people.SetAllPlayersFormStats();
   app().menu.MainGame();
