@@ -108,8 +108,6 @@ class Draft {
   // The owner of the slot on the clock (-1 when the order names none).
   int ownerOnTheClock() const;
   void showDraftHeader();
-  // Rolls the season over at the draft's end.
-  void rollOverTheYear();
 
   FranchiseApp& app;
 };

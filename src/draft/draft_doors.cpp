@@ -11,9 +11,4 @@ void Draft::MoveWorldMap() {}
 void Draft::ScoutExplore() {}
 void Draft::FncScoutExplore() {}
 
-// Until the season's own rollover is built the draft's end only advances the year.
-void Draft::rollOverTheYear() {
-  app.GameVariables[gv::SeasonYear] = num(app.GameVariables.at(gv::SeasonYear)) + 1;
-}
-
 }  // namespace qx::draft

@@ -106,7 +106,7 @@ void Draft::FncRookiesBtn2Bio() {
 
 void Draft::EndTheDraft() {
   ConvertRookiesToPlayers();
-  rollOverTheYear();
+  app.season.ClearTeamStats();
   app.GameVariables[gv::SeasonStage] = gv::season_stage::FreeAgencyWeek1;
   app.FreeAgencyCounter = 0;
   app.office.FAIncrementWeek();
