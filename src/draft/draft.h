@@ -1,6 +1,9 @@
 // Draft and scouting: the draft class, prospects, scouting and the timed draft.
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/value.h"
 
@@ -9,7 +12,8 @@ class FranchiseApp;
 }
 namespace qx::display {
 class Element;
-}
+using ElementPtr = std::shared_ptr<Element>;
+}  // namespace qx::display
 
 namespace qx::draft {
 
@@ -37,10 +41,6 @@ class Draft {
   // Writes Prospects[k]: a rookie of class rank 20 born in the region, with a prospect's
   // contract, names, fame and potential and none of the lifelong traits.
   void GererateNewProspects(int k);
-  // The prospect page for Prospects record PID.
-  void ShowProspectsProfile();
-  // Moves the world map to the region in ScoutRegionNorth and ScoutRegionEast.
-  void MoveWorldMap();
 
   // --- Scouting the draft class -----------------------------------------------------------
   // The task screen of the off-season's draft scouting: the draft class.
@@ -62,10 +62,33 @@ class Draft {
   // After every game of the user: the scout's hours grow.
   void ProgressYourStaff();
 
-  // The world-scouting tab of the player market: the map and its country list; Explore on
-  // the market's scouting panel sends the scout to the chosen country.
+  // --- The world map and the international prospects -------------------------------------
+  // The world-scouting tab of the player market: the map and its country list, opened on the
+  // whole world.
   void ScoutExplore();
+  // A country tapped: the map moves to the region in ScoutRegionNorth and ScoutRegionEast, the
+  // scouting panel shows its talent and the trip's hours.
+  void MoveWorldMap();
+  // Explore on the scouting panel: the scout's trip to the chosen country, paid in hours, and
+  // its prospects listed in place of the countries.
   void FncScoutExplore();
+  // Row `row` of the prospect list for Prospects[index].
+  void DisplayProspects(int row, int index);
+  // The prospect page for Prospects record PID over the list: the rookie page's scouting
+  // report and scouting, and the invitation to the coming draft.
+  void ShowProspectsProfile();
+  void UpdateProspectsBioDisplay();
+  void ShowProspectsPotential();
+  // The page's scouting button: the rookie page's scouting action on the prospect.
+  void ScoutProspectsMore();
+  // The invitation's button: one try, an hour of the scout's time.
+  void FncJoinDraft();
+  // The page's tabs: the scouting report, the invitation.
+  void FncProspectBtn1Bio();
+  void FncProspectBtn5Bio();
+  // The page's cycle buttons: the next or previous prospect of the list, round the list.
+  void fncProspectsCyclePlayersPlus();
+  void fncProspectsCyclePlayersMinus();
 
   // --- The draft --------------------------------------------------------------------------
   // The draft of the off-season: its order, the pick owners and the draft board. Its end opens
@@ -108,6 +131,25 @@ class Draft {
   // The owner of the slot on the clock (-1 when the order names none).
   int ownerOnTheClock() const;
   void showDraftHeader();
+
+  // The market panel's scouting card, or nullptr before the market is laid.
+  display::Element* scoutPanel() const;
+  bool scoutHired() const;
+  // The card's scout hours, renewed after every spending.
+  void showScoutHours();
+  void bringMarketPanelToFront();
+  // Takes the layer's element off the stage when it is that symbol's and shown.
+  void takeOff(const display::ElementPtr& layer, std::string_view symbol);
+  // The record of the prospect page, or nullptr when PID names no prospect of the list.
+  Value* shownProspect();
+  bool prospectBioOpen() const;
+  void showProspectTab(bool invitation);
+  // Writes the class entry of a joined prospect again from his prospect entry.
+  void keepJoinedProspectInStep(std::size_t prospect);
+  // The title band over the world map's country list, while the list is up.
+  display::ElementPtr worldTitle_;
+  // For each prospect of the list, his index in the draft class once he joined; -1 before.
+  std::vector<long long> joinedClassIndex_;
 
   FranchiseApp& app;
 };

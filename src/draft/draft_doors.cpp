@@ -4,11 +4,8 @@
 
 namespace qx::draft {
 
-// The prospect page and the world map do nothing until they are built.
+// The prospect list shows no rows and opens no page until the prospect page is built.
+void Draft::DisplayProspects(int, int) {}
 void Draft::ShowProspectsProfile() {}
-void Draft::MoveWorldMap() {}
-// Explore finds no region to explore.
-void Draft::ScoutExplore() {}
-void Draft::FncScoutExplore() {}
 
 }  // namespace qx::draft

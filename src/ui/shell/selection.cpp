@@ -54,7 +54,8 @@ void Shell::selectTeamOrCity(const Value& id) {
 }
 
 void Shell::updateSelection() {
-  stopListTimers();
+  // A country tap only moves the world map: the list goes on scrolling as it was.
+  if (!screenModeIs(gv::screen_mode::WorldScout)) stopListTimers();
   display::ElementPtr row = tappedRow();
   if (!row) return;
   const Value id = row->get("Ident");

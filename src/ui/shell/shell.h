@@ -61,6 +61,10 @@ class Shell {
   void DisplayPlayerDragListenScout();
   void DisplayStaffDragListen();
   void DisplayPlayerCustomzieListen();
+  // Lays a new touch area at x, y with the given width and sets the list bounds: the first row
+  // at minY, the last rising no higher than maxY, rows `spacing` apart.
+  void setUpTouchArea(double x, double y, double width, double minY, double maxY,
+                      double spacing = 60);
   // Touch begin and touch end on a list's touch area (other rooms attach these too).
   void FncDragListen(const display::PointerEvent& event);
   void FncDragListenEnd(const display::PointerEvent& event);
@@ -110,8 +114,6 @@ class Shell {
  private:
   // Empties one row array, taking its rows off the stage in list order.
   void emptyRows(std::vector<display::ElementPtr>& rows);
-  // Lays a new touch area at x, y with the given width and sets the list bounds.
-  void setUpTouchArea(double x, double y, double width, double minY, double maxY);
   // The list is taller than its window.
   bool listCanScroll(const ScrollList& list) const;
   // Stops the drag and glide ticks of the main list.

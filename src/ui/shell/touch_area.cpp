@@ -5,7 +5,8 @@
 
 namespace qx::ui {
 
-void Shell::setUpTouchArea(double x, double y, double width, double minY, double maxY) {
+void Shell::setUpTouchArea(double x, double y, double width, double minY, double maxY,
+                           double spacing) {
   display::ElementPtr area = display::create("DragListen");
   app.varDragListen = area;
   area->alpha = 0;
@@ -18,7 +19,7 @@ void Shell::setUpTouchArea(double x, double y, double width, double minY, double
   area->height = display::kStageHeight - y;
   app.MinY = minY;
   app.MaxY = maxY;
-  app.Spaceing = 60;
+  app.Spaceing = spacing;
   area->onTouchBegin = [this](const display::PointerEvent& e) { FncDragListen(e); };
   area->onTouchEnd = [this](const display::PointerEvent& e) { FncDragListenEnd(e); };
 }

@@ -80,6 +80,22 @@ TEST_F(ListScroll, ADragPastTheEndSnapsTheLastTwentyRows) {
   EXPECT_EQ(rowY(9), 560 - 20 * 60.0);
 }
 
+// A list laid with its own spacing (the world map's countries, 55 apart between 105 and 520)
+// scrolls and snaps at that spacing.
+TEST_F(ListScroll, AListOfItsOwnSpacingSnapsAtThatSpacing) {
+  rosterList(30);
+  app.shell.setUpTouchArea(75, 105, 260, 105, 520, 55);
+  EXPECT_EQ(num(app.Spaceing), 55);
+  for (std::size_t k = 0; k < 30; ++k) app.ArrayDisp1[k]->y = 540 - (29.0 - k) * 55;
+  down(100, 300);
+  tickAt(100, 270);  // the last row would come to 510, above MaxY
+  for (std::size_t k = 10; k < 30; ++k) EXPECT_EQ(rowY(k), 520 - (29.0 - k) * 55) << k;
+  // The standard set-ups keep their 60.
+  app.shell.DisplayPlayerDragListenScout();
+  EXPECT_EQ(num(app.Spaceing), 60);
+  EXPECT_EQ(num(app.MaxY), 485);
+}
+
 TEST_F(ListScroll, AShortListSnapsAllItsRows) {
   rosterList(12);
   layFrom(11, 550);

@@ -89,6 +89,20 @@ TEST_F(TapDispatch, AWorldRegionRowChoosesTheRegion) {
   EXPECT_EQ(num(app.PID), 99);
 }
 
+// A country tap only moves the map: a glide under way goes on; any other list stops it.
+TEST_F(TapDispatch, ACountryTapLeavesTheListTimersRunning) {
+  for (const auto& [screen, keepsGliding] :
+       {std::pair{mode::WorldScout, true}, std::pair{mode::Prospects, false}}) {
+    SCOPED_TRACE(std::string(screen));
+    app.GameVariables[gv::ScreenMode] = Value(screen);
+    app.TappedRow = 1;
+    app.GlideTimer->start();
+    app.shell.updateSelection();
+    EXPECT_EQ(app.GlideTimer->running(), keepsGliding);
+    app.GlideTimer->stop();
+  }
+}
+
 TEST_F(TapDispatch, AnEditorRowOpensThePlayerEditorWithoutTheTouchArea) {
   app.DefaultPlayers = Value::emptyList();
   for (int k = 0; k < 14; ++k) app.DefaultPlayers.push(player(k));
