@@ -89,6 +89,12 @@ class Draft {
   // The page's cycle buttons: the next or previous prospect of the list, round the list.
   void fncProspectsCyclePlayersPlus();
   void fncProspectsCyclePlayersMinus();
+  // Right after the end of the off-season's new class: the prospects who joined the class
+  // just drafted after its draft, put behind the new rookies.
+  void CarryJoinedProspects(const Value& draftedClass);
+  // How many class records the last draft turned into players; -1 when no draft did since
+  // the last carry (nothing of an off-season is saved, so this is not either).
+  long long RookiesConverted = -1;
 
   // --- The draft --------------------------------------------------------------------------
   // The draft of the off-season: its order, the pick owners and the draft board. Its end opens
@@ -118,7 +124,15 @@ class Draft {
   // The coach record of the user's scout, or nullptr when the post is vacant.
   const Value* userScout() const;
   int userTeam() const;
-  void cycleTo(long long row);
+  // What the rookie page and the prospect page share: the row of the list, the scouting
+  // report of a record with the page's energy column, the scouting button's text, the scouting
+  // action (false when it did nothing: no scout, or the alert for no hours), and the cycle's
+  // step to a row of the list, round its ends (false for an empty list).
+  void layRookieRow(int row, const Value& rookie, std::string_view grade);
+  void fillScoutedPage(display::Element& page, const Value& record, int fatigueColumn);
+  void showScoutingButton(display::Element& stats);
+  bool scoutAction(Value& record);
+  bool moveToRow(long long row);
   // The badge of a row by the rookie's revealed flags.
   void showBadge(display::Element& row, const Value& rookie);
   // The pick of rookie k by the owner of the slot on the clock: his future id in the owner's

@@ -114,6 +114,8 @@ void Draft::EndTheDraft() {
 }
 
 void Draft::ConvertRookiesToPlayers() {
+  // Prospects who join from now on are behind these, and the end of the off-season carries them.
+  RookiesConverted = static_cast<long long>(app.Rookies.size());
   for (const Value& rookie : app.Rookies.items()) {
     Value player = rookie;
     player[model::PlayerID] = app.players.size();

@@ -29,7 +29,8 @@ constexpr std::array<Meter, 5> kMeters = {{
     {"Expectation", model::PlayerExpectation, model::PlayerScoutedExpectation},
     {"Personality", model::PlayerPersonality, model::PlayerScoutedPersonality},
     {"Morale", model::PlayerMorale, -1},
-    {"Fatigue", model::PlayerFatigue, -1},
+    // The page's own energy column: PlayerFatigue on the rookie page.
+    {"Fatigue", -1, -1},
 }};
 
 struct RatingBar {
@@ -159,42 +160,52 @@ void Draft::UpdateRookiesBioDisplay() {
   page.child("DraftBtn").visible = pick;
   page.child("Btn2").visible = pick;
 
-  page.child("Name").setText(rookie.at(PlayerFirstName).text() + " " +
-                             rookie.at(PlayerLastName).text());
-  page.child("Age").setText(rookie.at(PlayerAge).text());
+  fillScoutedPage(page, rookie, PlayerFatigue);
   page.child("Height").setText("H. " + rookie.at(PlayerHeight).text() + "    W. " +
                                rookie.at(PlayerWeight).text() + "lbs");
-  page.child("Contract").setText("");
-  page.child("Position").setText(rookie.at(PlayerPosition).text());
 
   // No scouting during the draft: the page offers the pick there.
-  display::Element& offer = stats.child("Offer");
-  display::Element& cost = stats.child("ScoutingText");
   if (inTheDraft(app)) {
-    offer.visible = false;
-    cost.visible = false;
-  } else if (!userScout()) {
+    stats.child("Offer").visible = false;
+    stats.child("ScoutingText").visible = false;
+  } else {
+    showScoutingButton(stats);
+  }
+  if (ScoutFlagRevealed(rookie, PlayerScoutedPotential)) ShowPotential();
+  page.touch();
+}
+
+void Draft::showScoutingButton(display::Element& stats) {
+  display::Element& cost = stats.child("ScoutingText");
+  if (!userScout()) {
     cost.setText(std::string(NoScoutText));
-    offer.visible = false;
+    stats.child("Offer").visible = false;
   } else {
     cost.setText(ScoutingCostText(num(app.GameVariables.at(gv::ScoutHours))));
   }
+}
 
-  page.child("Team").setText(RookieOrigin(rookie));
-  stats.child("League").setText(RookieLeague(rookie));
+void Draft::fillScoutedPage(display::Element& page, const Value& record, int fatigueColumn) {
+  using namespace model;
+  display::Element& stats = page.child("Stats");
+  page.child("Name").setText(record.at(PlayerFirstName).text() + " " +
+                             record.at(PlayerLastName).text());
+  page.child("Age").setText(record.at(PlayerAge).text());
+  page.child("Contract").setText("");
+  page.child("Position").setText(record.at(PlayerPosition).text());
+  page.child("Team").setText(RookieOrigin(record));
+  stats.child("League").setText(RookieLeague(record));
 
   for (const Meter& m : kMeters) {
-    const bool revealed = m.flag < 0 || ScoutFlagRevealed(rookie, m.flag);
-    showBar(page, m.bar, RookieBarFor(revealed, cellNum(rookie, m.column), 2));
+    const bool revealed = m.flag < 0 || ScoutFlagRevealed(record, m.flag);
+    const int column = m.column < 0 ? fatigueColumn : m.column;
+    showBar(page, m.bar, RookieBarFor(revealed, cellNum(record, column), 2));
   }
   for (const RatingBar& r : kRatings)
     showBar(page, r.bar,
-            RookieBarFor(ScoutFlagRevealed(rookie, r.flag), RatingFrom(rookie, r.rating), 3));
-  showStatLine(stats, rookie);
-
+            RookieBarFor(ScoutFlagRevealed(record, r.flag), RatingFrom(record, r.rating), 3));
+  showStatLine(stats, record);
   stats.child("Potential").setText(std::string(PotentialUnknown));
-  if (ScoutFlagRevealed(rookie, PlayerScoutedPotential)) ShowPotential();
-  page.touch();
 }
 
 void Draft::ShowPotential() {
@@ -206,38 +217,42 @@ void Draft::ShowPotential() {
 
 void Draft::ScoutMore() {
   Value* rookie = shownRookie();
+  if (rookie && scoutAction(*rookie)) UpdateRookiesBioDisplay();
+}
+
+bool Draft::scoutAction(Value& record) {
   const Value* scout = userScout();
   // The button is shown only with a scout hired; without one it does nothing.
-  if (!rookie || !scout) return;
+  if (!scout) return false;
   Value& hours = app.GameVariables[gv::ScoutHours];
   if (!(num(hours) > 0)) {
     app.shell.AddAlertPage(NoHoursTitle, NoHoursText);
-    return;
+    return false;
   }
   hours = num(hours) - 1;
   const ScoutAbilities abilities{num(scout->at(model::CoachFindTalent)),
                                  num(scout->at(model::CoachFindPotential))};
-  ScoutRecord(*rookie, abilities, app.random);
+  ScoutRecord(record, abilities, app.random);
   const double row = num(app.TappedRow);
   if (row >= 0 && row < static_cast<double>(app.ArrayDisp1.size()))
-    showBadge(*app.ArrayDisp1[static_cast<std::size_t>(row)], *rookie);
-  UpdateRookiesBioDisplay();
+    showBadge(*app.ArrayDisp1[static_cast<std::size_t>(row)], record);
+  return true;
 }
 
-void Draft::cycleTo(long long row) {
+bool Draft::moveToRow(long long row) {
   const long long n = static_cast<long long>(app.ArrayDisp1.size());
-  if (n == 0 || !rookieBioOpen()) return;
+  if (n == 0) return false;
   row = ((row % n) + n) % n;
   app.TappedRow = static_cast<double>(row);
   app.PID = app.ArrayDisp1[static_cast<std::size_t>(row)]->get("Ident");
-  UpdateRookiesBioDisplay();
+  return true;
 }
 
 void Draft::fncRookiesCyclePlayersPlus() {
-  cycleTo(app.TappedRow.whole() + 1);
+  if (rookieBioOpen() && moveToRow(app.TappedRow.whole() + 1)) UpdateRookiesBioDisplay();
 }
 void Draft::fncRookiesCyclePlayersMinus() {
-  cycleTo(app.TappedRow.whole() - 1);
+  if (rookieBioOpen() && moveToRow(app.TappedRow.whole() - 1)) UpdateRookiesBioDisplay();
 }
 
 void Draft::ProgressYourStaff() {

@@ -30,9 +30,12 @@ void Draft::showBadge(display::Element& row, const Value& rookie) {
 }
 
 void Draft::DisplayRookies(int row, int index) {
-  using namespace model;
   if (index < 0 || static_cast<std::size_t>(index) >= app.Rookies.size()) return;
-  const Value& rookie = app.Rookies.at(static_cast<std::size_t>(index));
+  layRookieRow(row, app.Rookies.at(static_cast<std::size_t>(index)), RookieGrade(index));
+}
+
+void Draft::layRookieRow(int row, const Value& rookie, std::string_view grade) {
+  using namespace model;
   display::ElementPtr line = display::create("RookiePlayerDisp");
   line->x = 10;
   line->y = 90 + 60 * static_cast<double>(row);
@@ -40,7 +43,7 @@ void Draft::DisplayRookies(int row, int index) {
   line->child("Age").setText(shown(rookie.at(PlayerAge)));
   line->child("Height").setText(shown(rookie.at(PlayerHeight)));
   line->child("Weight").setText(shown(rookie.at(PlayerWeight)));
-  line->child("Grade").setText(std::string(RookieGrade(index)));
+  line->child("Grade").setText(std::string(grade));
   line->child("Contract").setText(RookieOrigin(rookie));
   line->child("Position").setText(shown(rookie.at(PlayerPosition)));
   showBadge(*line, rookie);

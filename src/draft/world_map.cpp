@@ -6,6 +6,7 @@
 #include "app/franchise_app.h"
 #include "draft/world_map_rules.h"
 #include "model/game_variables.h"
+#include "model/player_record.h"
 #include "model/team_record.h"
 #include "platform/display/catalogue.h"
 
@@ -135,10 +136,19 @@ void Draft::FncScoutExplore() {
 
   app.shell.ClearDisplayArrays();
   CreateProspectList();
+  joinedClassIndex_.assign(app.Prospects.size(), -1);
   for (std::size_t j = 0; j < app.Prospects.size(); ++j)
     DisplayProspects(static_cast<int>(j), static_cast<int>(j));
   takeOff(app.MGImage, "ScrollBackground");
-  takeOff(worldTitle_, "WorldScoutTitle");
+  if (worldTitle_ && app.stage.contains(worldTitle_.get())) {
+    // Every prospect of the region was born in its country.
+    const Value& country = app.Prospects.at(0).at(model::PlayerHomeCountry);
+    worldTitle_->child("Title").setText(country.isUnset() ? std::string("Prospects")
+                                                          : "Prospects of " + country.text());
+    worldTitle_->child("Hint").setText(
+        "Tap a prospect to scout him and to invite him to the coming draft.");
+    app.stage.add(worldTitle_);
+  }
   app.shell.DisplayPlayerDragListenScout();
   bringMarketPanelToFront();
 }

@@ -47,7 +47,11 @@ void Office::EndOfOffSeason() {
   app.GameVariables[gv::PendingOfferTotal] = 0;
   app.GameVariables[gv::SeasonEndStatus] = gv::season_end_status::NewYear;
   app.playoffsStarted = model::playoffs_started::Nope;
-  Step("CreateRookieList", [this] { app.draft.CreateRookieList(); });
+  Step("CreateRookieList", [this] {
+    const Value drafted = std::move(app.Rookies);
+    app.draft.CreateRookieList();
+    app.draft.CarryJoinedProspects(drafted);
+  });
   ReorderDepthCharts();
   Step("SetAllPlayersFormStats", [this] { app.people.SetAllPlayersFormStats(); });
   Step("AddNDropRosters", [this] { AddNDropRosters(); });

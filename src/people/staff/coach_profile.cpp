@@ -234,10 +234,17 @@ void Staff::EndCoachViewing() {
   } else if (model::holdsText(screen, mode::Prospects) ||
              model::holdsText(screen, mode::Scouting) || model::holdsText(screen, mode::TheDraft) ||
              model::holdsText(screen, mode::InSeasonScouting)) {
-    // The list under the profile was not redrawn: it only needs its touch area again.
+    // The list under the profile was not redrawn: it only needs its touch area again, the
+    // prospect list's with the bounds that keep its last rows above the scouting panel.
     if (app.SplashPage3 && app.stage.contains(app.SplashPage3.get()))
       app.stage.remove(app.SplashPage3.get());
-    app.shell.DisplayPlayerDragListen();
+    if (model::holdsText(screen, mode::Prospects))
+      app.shell.DisplayPlayerDragListenScout();
+    else
+      app.shell.DisplayPlayerDragListen();
+    // Over the market's lists the market panel stays in front, so its tabs still answer.
+    if (app.SplashPage2 && app.stage.contains(app.SplashPage2.get()))
+      app.stage.add(app.SplashPage2);
   }
 }
 
