@@ -160,8 +160,6 @@ class Draft {
   void showProspectTab(bool invitation);
   // Writes the class entry of a joined prospect again from his prospect entry.
   void keepJoinedProspectInStep(std::size_t prospect);
-  // The title band over the world map's country list, while the list is up.
-  display::ElementPtr worldTitle_;
   // For each prospect of the list, his index in the draft class once he joined; -1 before.
   std::vector<long long> joinedClassIndex_;
 

@@ -19,6 +19,11 @@ constexpr double kCountryRowsTop = 105;
 constexpr double kCountryRowsBottom = 520;
 constexpr double kCountryRowSpacing = 55;
 constexpr double kCountryRowWidth = 256;
+constexpr std::string_view WorldMapTitle = "World Scouting";
+constexpr std::string_view WorldMapHint =
+    "Tap a country to see its talent and the trip, then send your scout with Explore.";
+constexpr std::string_view ProspectsHint =
+    "Tap a prospect to scout him and to invite him to the coming draft.";
 }  // namespace
 
 display::Element* Draft::scoutPanel() const {
@@ -50,14 +55,16 @@ void Draft::bringMarketPanelToFront() {
 void Draft::ScoutExplore() {
   app.GameVariables[gv::RegionExplored] = false;
   app.GameVariables[gv::ScreenMode] = gv::screen_mode::WorldScout;
-  if (display::Element* panel = scoutPanel())
+  if (display::Element* panel = scoutPanel()) {
     panel->child("Talent").setText(std::string(NoRegionChosen));
+    panel->child("Title").setText(std::string(WorldMapTitle));
+    panel->child("Hint").setText(std::string(WorldMapHint));
+  }
   showScoutHours();
 
   // Opened again over itself, the map and the list's backdrop replace the ones shown.
   takeOff(app.FGImage, "ExtendedWorldMap");
   takeOff(app.MGImage, "ScrollBackground");
-  takeOff(worldTitle_, "WorldScoutTitle");
   // The screen's header stays above the map, which takes the foreground layer from it.
   const display::ElementPtr header = app.FGImage;
   display::ElementPtr map = display::create("ExtendedWorldMap");
@@ -85,9 +92,6 @@ void Draft::ScoutExplore() {
     app.ArrayDisp1.push_back(row);
     app.stage.add(row);
   }
-  // Above the rows, so a row scrolled past the top of the list goes under the title.
-  worldTitle_ = display::create("WorldScoutTitle");
-  app.stage.add(worldTitle_);
   app.shell.setUpTouchArea(kCountryRowX, kCountryRowsTop, kCountryRowWidth, kCountryRowsTop,
                            kCountryRowsBottom, kCountryRowSpacing);
   bringMarketPanelToFront();
@@ -140,14 +144,12 @@ void Draft::FncScoutExplore() {
   for (std::size_t j = 0; j < app.Prospects.size(); ++j)
     DisplayProspects(static_cast<int>(j), static_cast<int>(j));
   takeOff(app.MGImage, "ScrollBackground");
-  if (worldTitle_ && app.stage.contains(worldTitle_.get())) {
+  if (display::Element* panel = scoutPanel()) {
     // Every prospect of the region was born in its country.
     const Value& country = app.Prospects.at(0).at(model::PlayerHomeCountry);
-    worldTitle_->child("Title").setText(country.isUnset() ? std::string("Prospects")
-                                                          : "Prospects of " + country.text());
-    worldTitle_->child("Hint").setText(
-        "Tap a prospect to scout him and to invite him to the coming draft.");
-    app.stage.add(worldTitle_);
+    panel->child("Title").setText(country.isUnset() ? std::string("Prospects")
+                                                    : "Prospects of " + country.text());
+    panel->child("Hint").setText(std::string(ProspectsHint));
   }
   app.shell.DisplayPlayerDragListenScout();
   bringMarketPanelToFront();

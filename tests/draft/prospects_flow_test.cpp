@@ -62,7 +62,7 @@ TEST_F(ProspectsFlow, TheRowsShowWhereEachProspectComesFromAndNoGrade) {
     EXPECT_EQ(text(row(k) + "/Contract"), prospect(k).at(PlayerHomeCity).text() + ", China");
     EXPECT_FALSE(shown(row(k) + "/Scouted"));
   }
-  EXPECT_EQ(text("WorldScoutTitle/Title"), "Prospects of China");
+  EXPECT_EQ(text("FASortOptions/Scout/Title"), "Prospects of China");
   EXPECT_EQ(num(app().MaxY), 485);
 }
 
