@@ -148,7 +148,6 @@ class Draft {
 
   // The market panel's scouting card, or nullptr before the market is laid.
   display::Element* scoutPanel() const;
-  bool scoutHired() const;
   // The card's scout hours, renewed after every spending.
   void showScoutHours();
   void bringMarketPanelToFront();

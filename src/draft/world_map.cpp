@@ -7,7 +7,6 @@
 #include "draft/world_map_rules.h"
 #include "model/game_variables.h"
 #include "model/player_record.h"
-#include "model/team_record.h"
 #include "platform/display/catalogue.h"
 
 namespace qx::draft {
@@ -27,19 +26,15 @@ constexpr std::string_view ProspectsHint =
 }  // namespace
 
 display::Element* Draft::scoutPanel() const {
+  // The off-season's trade panel, which also stands in SplashPage2, has no scouting card.
   if (!app.SplashPage2) return nullptr;
-  return &app.SplashPage2->child("Scout");
-}
-
-bool Draft::scoutHired() const {
-  const Value& team = app.TeamInfo.at(app.GameVariables.at(gv::UserTeamIndex));
-  return num(team.at(model::TeamScout)) >= 0;
+  return app.SplashPage2->find("Scout").get();
 }
 
 void Draft::showScoutHours() {
   if (display::Element* panel = scoutPanel())
     panel->child("stime").setText(
-        ScoutHoursText(scoutHired(), app.GameVariables.at(gv::ScoutHours)));
+        ScoutHoursText(userScout() != nullptr, app.GameVariables.at(gv::ScoutHours)));
   app.stage.markDirty();
 }
 
@@ -118,7 +113,7 @@ void Draft::FncScoutExplore() {
   const double hours =
       TripHours(num(vars.at(gv::ScoutRegionNorth)), num(vars.at(gv::ScoutRegionEast)));
   if (vars.at(gv::RegionExplored).truthy()) return;
-  if (!scoutHired()) {
+  if (!userScout()) {
     app.shell.AddAlertPage("Missing Scout", "You must have a scout to explore other regions.");
     return;
   }
