@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "model/league_lists.h"
+
 namespace qx::draft {
 
 bool InvitationPossible(double scoutHours, double draftAdds) {
   // A count that is no number (a damaged slot) leaves no place rather than unlimited ones.
-  return scoutHours > 0 && draftAdds < MaxProspectDraftAdds;
+  return scoutHours > 0 && draftAdds < model::MaxProspectDraftAdds;
 }
 
 bool InvitationAccepted(double persuasion, double u) {

@@ -4,10 +4,8 @@
 
 namespace qx::draft {
 
-// At most this many prospects accept between two drafts.
-inline constexpr double MaxProspectDraftAdds = 5;
-
-// The button acts only with an hour left and a place left in the coming draft.
+// The button acts only with an hour left and a place left in the coming draft (at most five
+// prospects accept between two drafts).
 bool InvitationPossible(double scoutHours, double draftAdds);
 // He accepts when 100 x u is below the scout's persuasion: persuasion percent of the tries.
 bool InvitationAccepted(double persuasion, double u);
