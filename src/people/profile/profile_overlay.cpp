@@ -1,5 +1,6 @@
 // Opening, cycling, tab switching and closing of the player profile. Every button acts on
-// press; only the backdrop acts on release, so a finger that slips off the card closes nothing.
+// press; only the backdrop and Close act on release, so a finger that slips off the card closes
+// nothing and the lifted finger never lands on the list underneath.
 #include <array>
 #include <functional>
 #include <string>
@@ -42,9 +43,8 @@ void PlayerProfile::ShowPlayerProfile() {
   app.SplashPage3 = display::create("PlayerBio");
   app.stage.add(app.SplashPage3);
   UpdatePlayerBioDisplay();
-  bio().child("Background").onRelease = [this](const display::PointerEvent&) {
-    EndPlayerViewing();
-  };
+  for (const char* closer : {"Background", "Close"})
+    bio().child(closer).onRelease = [this](const display::PointerEvent&) { EndPlayerViewing(); };
   bio().child("StatsBtn").setGlow(true);
   for (const char* page : {ContractPage, SignOrDrop, "Career", "Form", "Perks"})
     bio().child(page).visible = false;

@@ -1,5 +1,6 @@
 // The player profile opened from the hub's roster as a player would: every row opens its
-// player, the tabs switch pages, the cycle buttons walk the list and the backdrop closes it.
+// player, the tabs switch pages, the cycle buttons walk the list, and the backdrop or Close closes
+// it.
 #include <gtest/gtest.h>
 
 #include "model/team_record.h"
@@ -33,6 +34,16 @@ TEST_F(ProfileTest, EveryRosterRowOpensItsPlayerAndTheBackdropClosesIt) {
   EXPECT_TRUE(app.stage.contains(app.varDragListen.get()));
   openRow(2);
   EXPECT_TRUE(open());
+}
+
+TEST_F(ProfileTest, CloseClosesTheProfileAndTheListAnswersAgain) {
+  openRow(3);
+  ASSERT_TRUE(open());
+  game.tap("PlayerBio/Close");
+  EXPECT_FALSE(open());
+  openRow(4);
+  ASSERT_TRUE(open());
+  EXPECT_EQ(num(app.TappedRow), 4);
 }
 
 TEST_F(ProfileTest, TheSecondTapOfADoubleTapOnARowMeetsNothing) {
