@@ -66,6 +66,7 @@ void Office::LayTradePanel() {
   panel->y = 45;
   app.stage.add(panel);
   display::Element& trade = panel->child("Trade");
+  trade.child("Title").visible = false;
   money::OnPress(trade.child("minus1"), [this] { FncTrademinus1(); });
   money::OnPress(trade.child("plus1"), [this] { FncTradeplus1(); });
   money::OnPress(trade.child("minus2"), [this] { FncTrademinus2(); });

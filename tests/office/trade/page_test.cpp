@@ -182,6 +182,13 @@ TEST_F(TradePage, AFlickPastTheEndSnapsTheColumnThere) {
   EXPECT_EQ(app.ArrayDisp3.front()->y, 505 - 15 * 60);
   EXPECT_FALSE(app.GlideTimerTradeThem->running());
   EXPECT_FALSE(app.DragTimerTradeThem->running());
+  // The rows scrolled past the top lie under the title band, those past the bottom under the
+  // band below the strip.
+  for (double y : {20.0, 80.0, 620.0}) {
+    const display::Element* e = app.stage.hitTest(600, y);
+    while (e && e != app.SplashPage2.get()) e = e->parent();
+    EXPECT_EQ(e, app.SplashPage2.get()) << "at y " << y;
+  }
   game.drag(600, 100, 600, 600, 100);
   game.runUntilIdle();
   EXPECT_EQ(app.ArrayDisp3.front()->y, 90);
