@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/menu/menu_texts.h"
+#include "model/money_text.h"
 
 namespace qx {
 class FranchiseApp;
@@ -31,7 +31,7 @@ Value* UserTeamRow(FranchiseApp& app);
 // The user's players in slot order: the roster's ids that name a player record.
 std::vector<int> UserPlayers(const FranchiseApp& app);
 
-using ui::millions;
+using model::millions;
 // Millions with two decimals and "mil" ("0.65mil"): the jersey revenues.
 inline std::string millionsHundredths(double amount) {
   return fixed(amount, 2) + "mil";

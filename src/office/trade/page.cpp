@@ -4,6 +4,7 @@
 
 #include "app/franchise_app.h"
 #include "model/game_variables.h"
+#include "model/money_text.h"
 #include "model/team_record.h"
 #include "office/money/screens.h"
 #include "office/trade/trade_state.h"
@@ -12,14 +13,12 @@
 namespace qx::office {
 namespace {
 
+using model::millions;
+
 constexpr double kCashStep = 0.5;
 constexpr double kCashLimit = 10;
 constexpr double kBarPixelsPerRelation = 3;
 constexpr double kDesireBarMax = 300;
-
-std::string millions(double x) {
-  return fixed(x, 1) + "mil";
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/value.h"
+#include "model/money_text.h"
 
 namespace qx::ui {
 
@@ -55,9 +56,6 @@ inline constexpr std::string_view kSlotUnreadableTitle = "Cannot Continue";
 // The header's Save button and the hub's own save when the save did not reach the disk.
 inline constexpr std::string_view kSaveFailedTitle = "Save Failed";
 
-// Millions with one decimal and "mil" ("62.5mil", "-3.5mil").
-inline std::string millions(double amount) {
-  return fixed(amount, 1) + "mil";
-}
+using model::millions;
 
 }  // namespace qx::ui
