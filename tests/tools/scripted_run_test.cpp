@@ -152,6 +152,23 @@ TEST_F(ScriptedRun, PlaySeasonPlaysAShortSeasonIntoTheOffSeason) {
       << errors();
 }
 
+// The walks kept beside the tool run as their headers say, in a folder of their own for the
+// pictures, and stay in step with the game.
+TEST_F(ScriptedRun, EveryCommittedWalkRunsToItsEnd) {
+  int walks = 0;
+  for (const auto& entry : fs::directory_iterator(QX_SCRIPTS_DIR)) {
+    if (entry.path().extension() != ".script") continue;
+    ++walks;
+    const std::string command = "cd '" + dir_.string() + "' && '" + QX_SCRIPTED_RUN +
+                                "' --seed 1 < '" + entry.path().string() + "' 2> '" +
+                                file("stderr.txt") + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << entry.path().filename() << ": " << errors();
+  }
+  EXPECT_GE(walks, 2);
+}
+
 TEST_F(ScriptedRun, PlaySeasonFailsOnAScreenItCannotGetPast) {
   EXPECT_EQ(run("play-season\n"), 1);
   EXPECT_NE(errors().find("line 1: play-season: no known way on from the screen"),
