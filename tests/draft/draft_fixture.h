@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/headless_game.h"
+#include "app/club_game_fixture.h"
 #include "model/coach_record.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
@@ -14,17 +14,16 @@
 
 namespace qx::drafttest {
 
-inline constexpr int kUser = 4;
+using clubtest::kUser;
+
 inline constexpr int kScout = 20;
 
-class DraftTest : public ::testing::Test {
+class DraftTest : public clubtest::ClubGameTest {
  protected:
+  DraftTest() : ClubGameTest(3) {}
+
   void SetUp() override {
-    game.start();
-    app.LoadDefaults();
-    gv::WriteNewGameSlots(app.GameVariables, false, app.TeamInfo.at(kUser));
-    var(gv::UserTeamIndex) = kUser;
-    var(gv::SeasonLength) = 80;
+    ClubGameTest::SetUp();
     var(gv::SeasonStage) = gv::season_stage::DraftScouting;
     app.draft.CreateRookieList();
     scout(50, 50, 50);
@@ -53,15 +52,8 @@ class DraftTest : public ::testing::Test {
   void scoutOnce() { game.tap("SplashPage3/Stats/Offer"); }
 
   Value& rookie(int k) { return app.Rookies[static_cast<std::size_t>(k)]; }
-  Value& team(int t) { return app.TeamInfo[static_cast<std::size_t>(t)]; }
-  Value& var(int slot) { return app.GameVariables[static_cast<std::size_t>(slot)]; }
   double hours() { return num(var(gv::ScoutHours)); }
-  std::string text(std::string_view path) { return game.textOf(path); }
   std::string page(std::string_view path) { return text("SplashPage3/" + std::string(path)); }
-  bool shown(std::string_view path) {
-    display::Element* e = game.find(path);
-    return e && e->shown() && e->onStage();
-  }
   bool pageOpen() {
     return app.SplashPage3 && app.SplashPage3->symbol == "RookieBio" &&
            app.stage.contains(app.SplashPage3.get());
@@ -72,9 +64,6 @@ class DraftTest : public ::testing::Test {
     for (int c : model::PlayerScoutFlags) rookie(k)[static_cast<std::size_t>(c)] = 0;
     rookie(k)[model::PlayerScoutedPotential] = Value();
   }
-
-  HeadlessGame game{3};
-  FranchiseApp& app = game.app();
 };
 
 }  // namespace qx::drafttest

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
+#include "app/club_game_fixture.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
 #include "model/player_record.h"
@@ -15,22 +15,14 @@
 
 namespace qx::markettest {
 
-inline constexpr int kUser = 4;
+using clubtest::kUser;
 
-class MarketTest : public ::testing::Test {
+class MarketTest : public clubtest::ClubGameTest {
  protected:
   void SetUp() override {
-    game.start();
-    app.LoadDefaults();
-    gv::WriteNewGameSlots(app.GameVariables, false, app.TeamInfo.at(kUser));
-    var(gv::UserTeamIndex) = kUser;
-    var(gv::SeasonLength) = 80;
+    ClubGameTest::SetUp();
     var(gv::SeasonStage) = gv::season_stage::RegularSeason;
   }
-
-  Value& var(int slot) { return app.GameVariables[static_cast<std::size_t>(slot)]; }
-  Value& player(int id) { return app.players[static_cast<std::size_t>(id)]; }
-  std::string text(std::string_view path) { return game.textOf(path); }
 
   // FreeAgents becomes the ids given, in that order.
   void freeAgents(std::initializer_list<int> ids) {
@@ -71,9 +63,6 @@ class MarketTest : public ::testing::Test {
       if (e->symbol == symbol && e->visible) return true;
     return false;
   }
-
-  HeadlessGame game{1};
-  FranchiseApp& app = game.app();
 };
 
 }  // namespace qx::markettest

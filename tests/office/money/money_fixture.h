@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
+#include "app/club_game_fixture.h"
 #include "model/coach_record.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
@@ -15,23 +15,17 @@
 
 namespace qx::moneytest {
 
-inline constexpr int kUser = 4;
+using clubtest::kUser;
 
-class MoneyTest : public ::testing::Test {
+class MoneyTest : public clubtest::ClubGameTest {
  protected:
   void SetUp() override {
-    game.start();
-    app.LoadDefaults();
-    gv::WriteNewGameSlots(app.GameVariables, false, app.TeamInfo.at(kUser));
-    app.GameVariables[gv::UserTeamIndex] = kUser;
-    app.GameVariables[gv::SeasonLength] = 80;
+    ClubGameTest::SetUp();
     app.GameVariables[gv::SeasonStage] = gv::season_stage::RegularSeason;
   }
 
-  Value& var(int slot) { return app.GameVariables[static_cast<std::size_t>(slot)]; }
   double funds() { return num(var(gv::AvailableFunds)); }
   Value& userTeam() { return app.TeamInfo[kUser]; }
-  Value& player(int id) { return app.players[static_cast<std::size_t>(id)]; }
   std::vector<int> roster() { return model::rosterIds(app.Roster.at(kUser)); }
 
   // The user's roster becomes the players given, in slot order.
@@ -77,11 +71,6 @@ class MoneyTest : public ::testing::Test {
     var(gv::InternationalRevenue) = abroad;
   }
 
-  std::string text(std::string_view path) { return game.textOf(path); }
-  bool shown(std::string_view path) {
-    display::Element* e = game.find(path);
-    return e && e->shown() && e->onStage();
-  }
   int rowsOf(std::string_view symbol) {
     int n = 0;
     for (const auto& e : app.stage.root().children()) n += e->symbol == symbol;
@@ -93,9 +82,6 @@ class MoneyTest : public ::testing::Test {
   void closeAlert() {
     if (shown("SplashAlert/Done")) game.tap("SplashAlert/Done");
   }
-
-  HeadlessGame game;
-  FranchiseApp& app = game.app();
 };
 
 }  // namespace qx::moneytest

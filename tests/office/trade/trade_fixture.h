@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
+#include "app/club_game_fixture.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
 #include "model/player_record.h"
@@ -16,26 +16,20 @@
 
 namespace qx::tradetest {
 
-inline constexpr int kUser = 4;
+using clubtest::kUser;
+
 inline constexpr int kPartner = 7;
 
-class TradeTest : public ::testing::Test {
+class TradeTest : public clubtest::ClubGameTest {
  protected:
   void SetUp() override {
-    game.start();
-    app.LoadDefaults();
-    gv::WriteNewGameSlots(app.GameVariables, false, app.TeamInfo.at(kUser));
-    var(gv::UserTeamIndex) = kUser;
-    var(gv::SeasonLength) = 80;
+    ClubGameTest::SetUp();
     var(gv::SeasonStage) = gv::season_stage::RegularSeason;
     var(gv::AvailableFunds) = 12;
     var(gv::SalaryCap) = 62.5;
     team(kPartner)[model::TeamRelations] = 50;
   }
 
-  Value& var(int slot) { return app.GameVariables[static_cast<std::size_t>(slot)]; }
-  Value& team(int t) { return app.TeamInfo[static_cast<std::size_t>(t)]; }
-  Value& player(int id) { return app.players[static_cast<std::size_t>(id)]; }
   std::vector<int> roster(int t) { return model::rosterIds(app.Roster.at(t)); }
 
   // A player of the given value, salary and contract years on club t, healthy and without a
@@ -97,16 +91,8 @@ class TradeTest : public ::testing::Test {
     game.tap("AlertPageTrade/Done");
   }
   double pageDesire() { return num(var(gv::TradeDesire)); }
-  std::string text(std::string_view path) { return game.textOf(path); }
-  bool shown(std::string_view path) {
-    display::Element* e = game.find(path);
-    return e && e->shown() && e->onStage();
-  }
   std::string alertTitle() { return shown("AlertPage") ? text("AlertPage/Title") : ""; }
   std::string alertText() { return shown("AlertPage") ? text("AlertPage/Alert") : ""; }
-
-  HeadlessGame game;
-  FranchiseApp& app = game.app();
 };
 
 }  // namespace qx::tradetest

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/headless_game.h"
+#include "app/club_game_fixture.h"
 #include "model/coach_record.h"
 #include "model/game_variables.h"
 #include "model/league_lists.h"
@@ -13,16 +13,12 @@
 
 namespace qx::stafftest {
 
-inline constexpr int kUser = 4;
+using clubtest::kUser;
 
-class StaffTest : public ::testing::Test {
+class StaffTest : public clubtest::ClubGameTest {
  protected:
   void SetUp() override {
-    game.start();
-    app.LoadDefaults();
-    gv::WriteNewGameSlots(app.GameVariables, false, app.TeamInfo.at(kUser));
-    app.GameVariables[gv::UserTeamIndex] = kUser;
-    app.GameVariables[gv::SeasonLength] = 80;
+    ClubGameTest::SetUp();
     app.GameVariables[gv::AvailableFunds] = 12;
   }
 
@@ -60,15 +56,8 @@ class StaffTest : public ::testing::Test {
     for (int id : ids) model::idListAdd(app.Unemployed, id);
   }
   Value& userTeam() { return app.TeamInfo[kUser]; }
-  Value& team(int t) { return app.TeamInfo[static_cast<std::size_t>(t)]; }
-  Value& var(int slot) { return app.GameVariables[static_cast<std::size_t>(slot)]; }
   void stage(std::string_view s) { app.GameVariables[gv::SeasonStage] = s; }
 
-  std::string text(std::string_view path) { return game.textOf(path); }
-  bool shown(std::string_view path) {
-    display::Element* e = game.find(path);
-    return e && e->shown() && e->onStage();
-  }
   std::string mode() { return app.GameVariables.at(gv::ScreenMode).text(); }
   bool profileOpen() { return app.SplashPage3 && app.stage.contains(app.SplashPage3.get()); }
   // The number of elements of a symbol on the stage.
@@ -92,9 +81,6 @@ class StaffTest : public ::testing::Test {
   void closeAlert() {
     if (shown("SplashAlert/Done")) game.tap("SplashAlert/Done");
   }
-
-  HeadlessGame game;
-  FranchiseApp& app = game.app();
 };
 
 }  // namespace qx::stafftest
