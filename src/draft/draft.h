@@ -66,6 +66,8 @@ class Draft {
   // The world-scouting tab of the player market: the map and its country list, opened on the
   // whole world.
   void ScoutExplore();
+  // The map and its list backdrop off the stage, for a market tab that leaves the world scouting.
+  void LeaveWorldMap();
   // A country tapped: the map moves to the region in ScoutRegionNorth and ScoutRegionEast, the
   // scouting panel shows its talent and the trip's hours.
   void MoveWorldMap();

@@ -47,6 +47,11 @@ void Draft::bringMarketPanelToFront() {
   if (app.SplashPage2 && app.stage.contains(app.SplashPage2.get())) app.stage.add(app.SplashPage2);
 }
 
+void Draft::LeaveWorldMap() {
+  takeOff(app.FGImage, "ExtendedWorldMap");
+  takeOff(app.MGImage, "ScrollBackground");
+}
+
 void Draft::ScoutExplore() {
   app.GameVariables[gv::RegionExplored] = false;
   app.GameVariables[gv::ScreenMode] = gv::screen_mode::WorldScout;
@@ -58,8 +63,7 @@ void Draft::ScoutExplore() {
   showScoutHours();
 
   // Opened again over itself, the map and the list's backdrop replace the ones shown.
-  takeOff(app.FGImage, "ExtendedWorldMap");
-  takeOff(app.MGImage, "ScrollBackground");
+  LeaveWorldMap();
   // The screen's header stays above the map, which takes the foreground layer from it.
   const display::ElementPtr header = app.FGImage;
   display::ElementPtr map = display::create("ExtendedWorldMap");

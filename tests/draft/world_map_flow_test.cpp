@@ -43,6 +43,17 @@ TEST_F(WorldMapTest, TheMapOpensOnTheWholeWorldWithEveryCountry) {
   EXPECT_TRUE(shown("FASortOptions/Btn1"));
 }
 
+TEST_F(WorldMapTest, TheOtherTabsTakeTheMapAway) {
+  for (const char* tab : {"FASortOptions/Btn1", "FASortOptions/Btn2", "FASortOptions/Btn3"}) {
+    SCOPED_TRACE(tab);
+    openMap();
+    ASSERT_TRUE(game->exists("ExtendedWorldMap"));
+    tap(tab);
+    EXPECT_FALSE(game->exists("ExtendedWorldMap"));
+    EXPECT_FALSE(game->exists("ScrollBackground"));
+  }
+}
+
 TEST_F(WorldMapTest, ACountryTapMovesTheMapThereAndPricesTheTrip) {
   hireScout();
   hours(30);

@@ -36,6 +36,7 @@ void Office::FncFASortBtn1() {
 
 void Office::FncFASortBtn3() {
   app.shell.ClearDisplayArrays();
+  app.draft.LeaveWorldMap();
   showMarketPage("");
   if (app.MGImage) app.MGImage->visible = false;
   app.draft.TradeDraftScoutingDispRookies();

@@ -51,6 +51,7 @@ void Office::FncFASortBtn2() {
   }
   app.GameVariables[gv::CPUTradeBonus] = 0;
   app.shell.ClearDisplayArrays();
+  app.draft.LeaveWorldMap();
   app.UsToTrade = Value::emptyList();
   app.ThemToTrade = Value::emptyList();
   ShowTradeSubPanel();
