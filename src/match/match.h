@@ -153,6 +153,8 @@ class Match {
   bool driving_ = false;
   // The match screen's texts and buttons, looked up once per screen.
   std::unique_ptr<struct Screen> screen_;
+  // The box rows of the last redraw with their parts (box_score.cpp).
+  std::shared_ptr<struct BoxRows> box_;
 
   // The driver loop: clock step and play in turn until nothing is pending.
   void drive();

@@ -1,5 +1,8 @@
 // The box score of the side on show: one row per player, then the team totals.
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "match/day/day.h"
 #include "model/player_match.h"
@@ -41,6 +44,7 @@ constexpr std::array<Shown, 13> kShown = {{{"FGA", PlayerGameFGA},
                                            {"STL", PlayerGameSTL},
                                            {"TO", PlayerGameTO},
                                            {"FLS", PlayerGameFouls}}};
+enum Icon { Tired, Injured, Padlock, KeyD, OnFire, ColdStreak, OnFromThree, ColdFromThree };
 constexpr std::array<const char*, 8> kIcons = {
     "Tired", "Injured", "Padlock", "KeyD", "OnFire", "ColdStreak", "onfromthree", "coldfromthree"};
 
@@ -51,43 +55,81 @@ std::string whole(double v) {
   return numberText(v);
 }
 
-void showIcon(display::Element& row, const char* icon, bool glowing) {
-  display::Element& e = row.child(icon);
+}  // namespace
+
+// A box row and its parts, looked up once when the row is built.
+struct BoxRow {
+  display::ElementPtr row;
+  display::Element* player = nullptr;
+  std::array<display::Element*, kShown.size()> stats{};
+  display::Element* points = nullptr;
+  display::Element* minutes = nullptr;
+  display::Element* stamina = nullptr;
+  std::array<display::Element*, kIcons.size()> icons{};
+};
+
+// The rows the last redraw laid, and those of the one before that the redraw in progress may
+// fill again.
+struct BoxRows {
+  std::vector<BoxRow> rows;
+  std::vector<BoxRow> spare;
+};
+
+namespace {
+
+BoxRow buildRow() {
+  BoxRow r;
+  r.row = display::create("PlayerStatsMC");
+  display::Element& row = *r.row;
+  r.player = &row.child("player");
+  for (std::size_t k = 0; k < kShown.size(); ++k) r.stats[k] = &row.child(kShown[k].name);
+  r.points = &row.child("PTS");
+  r.minutes = &row.child("Min");
+  r.stamina = &row.child("PlayerStamina");
+  for (std::size_t k = 0; k < kIcons.size(); ++k) r.icons[k] = &row.child(kIcons[k]);
+  return r;
+}
+
+bool listed(const std::vector<display::ElementPtr>& list, const display::ElementPtr& row) {
+  return std::find(list.begin(), list.end(), row) != list.end();
+}
+
+void showIcon(const BoxRow& row, Icon icon, bool glowing) {
+  display::Element& e = *row.icons[icon];
   e.visible = true;
   e.setGlow(glowing);
 }
 
 // The eight status icons of a row; `marker` is the opponent in the same slot, for rows 0-4.
-void fillIcons(display::Element& row, const Value& p, const Value* marker) {
-  for (const char* icon : kIcons) {
-    display::Element& e = row.child(icon);
-    e.visible = false;
-    e.setGlow(false);
+void fillIcons(const BoxRow& row, const Value& p, const Value* marker) {
+  for (display::Element* e : row.icons) {
+    e->visible = false;
+    e->setGlow(false);
   }
-  if (c(p, PlayerFatigue) < 60) showIcon(row, "Tired", false);
+  if (c(p, PlayerFatigue) < 60) showIcon(row, Tired, false);
   if (marker) {
     const double defence = c(*marker, PlayerDefence);
     if (defence > 80)
-      showIcon(row, "Padlock", defence > 90);
+      showIcon(row, Padlock, defence > 90);
     else if (defence < 60)
-      showIcon(row, "KeyD", defence < 50);
+      showIcon(row, KeyD, defence < 50);
   }
   const double outside = c(p, PlayerOutsideHotCold);
   if (outside >= 50) {
-    showIcon(row, "onfromthree", outside >= 200);
-    if (outside >= 200) row.child("OnFire").setGlow(true);
+    showIcon(row, OnFromThree, outside >= 200);
+    if (outside >= 200) row.icons[OnFire]->setGlow(true);
   } else if (outside <= -50) {
-    showIcon(row, "coldfromthree", outside <= -150);
+    showIcon(row, ColdFromThree, outside <= -150);
   }
   const double inside = c(p, PlayerInsideHotCold);
   if (inside >= 50)
-    showIcon(row, "OnFire", inside >= 200 || row.child("OnFire").glow);
+    showIcon(row, OnFire, inside >= 200 || row.icons[OnFire]->glow);
   else if (inside <= -50)
-    showIcon(row, "ColdStreak", inside <= -150);
+    showIcon(row, ColdStreak, inside <= -150);
   if (c(p, PlayerInjuryGames) >= 1) {
-    showIcon(row, "Injured", false);
-    row.child("Padlock").visible = false;
-    row.child("KeyD").visible = false;
+    showIcon(row, Injured, false);
+    row.icons[Padlock]->visible = false;
+    row.icons[KeyD]->visible = false;
   }
 }
 
@@ -101,6 +143,15 @@ std::string day::MinutesText(double seconds) {
 
 void Match::UpdateBoxScores() {
   UpdateTeamScores();
+  // The rows of the last redraw that the list still holds are filled again rather than built
+  // anew: nothing but the box writes into them, and whatever emptied the list may have changed
+  // them. Every redraw sets each part a row shows, so a refilled row reads as a new one.
+  if (!box_) box_ = std::make_shared<BoxRows>();
+  BoxRows& box = *box_;
+  box.spare.clear();
+  for (BoxRow& r : box.rows)
+    if (listed(app.ArrayDisp2, r.row)) box.spare.push_back(std::move(r));
+  box.rows.clear();
   app.shell.ClearDisplayArray2();
   if (app.SubsScreenUp || !app.DisplayBoxScores) return;
   const bool home = app.DisplayBoxScores == &app.Home;
@@ -109,29 +160,32 @@ void Match::UpdateBoxScores() {
   const bool drawn = day::matchScreen(app) != nullptr;
 
   const std::size_t rows = std::min(kShownRows, shown.size());
+  std::size_t refilled = 0;
   for (std::size_t slot = 0; slot < rows && drawn; ++slot) {
     const auto index = day::playerIndex(app, shown.at(slot));
     if (!index) continue;
     Value& p = app.players[*index];
-    display::ElementPtr row = display::create("PlayerStatsMC");
-    row->x = kRowX;
-    row->y = kRowY + static_cast<double>(slot) * kRowSpacing;
-    app.stage.add(row);
-    app.ArrayDisp2.push_back(row);
+    const BoxRow& row = box.rows.emplace_back(
+        refilled < box.spare.size() ? std::move(box.spare[refilled++]) : buildRow());
+    row.row->x = kRowX;
+    row.row->y = kRowY + static_cast<double>(slot) * kRowSpacing;
+    app.stage.add(row.row);
+    app.ArrayDisp2.push_back(row.row);
 
-    display::Element& name = row->child("player");
-    name.setText(PlayerShortName(p));
-    name.setTextColour(c(p, PlayerGameFouls) >= kFoulOut ? kFouledOut : day::kPlainColour);
+    row.player->setText(PlayerShortName(p));
+    row.player->setTextColour(c(p, PlayerGameFouls) >= kFoulOut ? kFouledOut : day::kPlainColour);
     p[PlayerGamePTS] = GamePoints(p);
-    for (const Shown& s : kShown) row->child(s.name).setText(whole(c(p, s.column)));
-    row->child("PTS").setText(whole(c(p, PlayerGamePTS)));
-    row->child("Min").setText(day::MinutesText(c(p, PlayerGameSeconds)));
-    row->child("PlayerStamina").scaleX = c(p, PlayerFatigue) * kStaminaScale;
+    for (std::size_t k = 0; k < kShown.size(); ++k)
+      row.stats[k]->setText(whole(c(p, kShown[k].column)));
+    row.points->setText(whole(c(p, PlayerGamePTS)));
+    row.minutes->setText(day::MinutesText(c(p, PlayerGameSeconds)));
+    row.stamina->scaleX = c(p, PlayerFatigue) * kStaminaScale;
     const Value* marker = nullptr;
     if (slot < kOnCourt)
       if (const auto m = day::playerIndex(app, other.at(slot))) marker = &app.players.at(*m);
-    fillIcons(*row, p, marker);
+    fillIcons(row, p, marker);
   }
+  box.spare.clear();
 
   // Totals over everyone of the side who took part, so that they add up to the score.
   const auto team = day::teamIndex(app, day::sideTeamOf(app, home));
