@@ -168,8 +168,16 @@ class Match {
   void nextQuarter(const char* label);
   void breakOfTheMode();
   void minutesReactions();
-  // The match screen part, or nullptr while no match screen is on the stage.
-  display::Element* part(int which);
+  // The match screen part, or nullptr while no match screen is on the stage. Looked up once per
+  // session: nothing takes the screen off the stage while one lasts.
+  display::Element* part(int which) {
+    if (sessions_ > 0 && partsFoundIn_ == epoch_) return partsFound_[which];
+    return findPart(which);
+  }
+  display::Element* findPart(int which);
+  // The parts found in the session partsFoundIn_ (the screen cache's own list).
+  display::Element* const* partsFound_ = nullptr;
+  std::uint32_t partsFoundIn_ = 0;
 
   // Match day's own steps.
   void wireMatchScreen(display::Element& screen);
@@ -210,25 +218,28 @@ class Match {
   // The player in a slot of Home or Away: the slots' players are looked up once until the
   // lineup changes (a substitution, a re-seating) or the session writes back.
   Hot& hotAt(const Value& side, int slot) {
-    SlotCache& c = slots_[&side == homeLineup_ ? 0 : 1];
-    if (c.epoch == epoch_ && c.changes == lineupChanges_ && c.side == &side && slot < c.count)
-      return *c.at[static_cast<std::size_t>(slot)];
+    const SlotCache& c = slots_[&side == homeLineup_ ? 0 : 1];
+    if (c.side == &side && slot < c.count) return *c.at[static_cast<std::size_t>(slot)];
     return refillSlots(side, slot);
   }
   Hot& refillSlots(const Value& side, int slot);
-  void lineupChanged() { ++lineupChanges_; }
+  // A lineup changed in a way its slot cache does not follow: both are looked up again. Also
+  // at the start and the write-back of every session, since the players are then loaded anew.
+  void lineupChanged() {
+    for (SlotCache& c : slots_) c.side = nullptr;
+  }
   struct SlotCache {
+    // The lineup the cache holds; nullptr once it no longer holds it as it stands.
     const Value* side = nullptr;
-    std::uint32_t epoch = 0;
-    std::uint32_t changes = 0;
     int count = 0;
+    // The five on court re-seat to themselves (AutoOrderTopFive would move nobody).
+    bool seated = false;
     std::array<Hot*, 16> at{};
   };
   // The slot cache of Home or Away while it holds the lineup as it stands, else nullptr.
   SlotCache* validSlots(const Value& side) {
     SlotCache& c = slots_[&side == homeLineup_ ? 0 : 1];
-    if (c.epoch == epoch_ && c.changes == lineupChanges_ && c.side == &side) return &c;
-    return nullptr;
+    return c.side == &side ? &c : nullptr;
   }
   // The five on court of a lineup as the engine holds them, in slot order: for a loop over the
   // five that changes no lineup.
@@ -242,7 +253,6 @@ class Match {
   // Swaps two slots of a lineup; its slot cache follows instead of being looked up again.
   void swapSlots(Value& side, int a, int b);
   std::array<SlotCache, 2> slots_{};
-  std::uint32_t lineupChanges_ = 0;
   const Value* homeLineup_ = nullptr;
   void flushHot();
   // The scores as the plays keep them while a session lasts, home first: taken from the

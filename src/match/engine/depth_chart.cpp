@@ -86,24 +86,33 @@ void Match::AutoOrderRostersViaMins(const Value& lineup, bool homeSide) {
 void Match::AutoOrderTopFive(Value& lineup) {
   if (lineup.size() < StarterPlaces) return;
   // The computer's substitutions re-seat at every call of the picker: the five are read as the
-  // engine holds them, and a five already seated stays as it is.
+  // engine holds them, and a five already seated stays as it is. A five found seated stays so
+  // until one of its slots changes, since what the seating reads stays the same in a session.
   Session session(*this);
+  hotAt(lineup, 0);
+  SlotCache* c = validSlots(lineup);
+  if (c && c->count >= StarterPlaces && c->seated) return;
   std::array<int, StarterPlaces> minutes{};
   std::array<Position, StarterPlaces> positions{};
   for (int slot = 0; slot < StarterPlaces; ++slot) {
     const Hot& player = hotAt(lineup, slot);
-    minutes[slot] = PlannedMins(player.plannedMins);
+    minutes[slot] = player.plannedWhole;
     positions[slot] = player.position;
   }
   const std::array<int, StarterPlaces> seat = SeatTopFive(minutes, positions);
-  if (seat == std::array<int, StarterPlaces>{0, 1, 2, 3, 4}) return;
+  c = validSlots(lineup);
+  if (seat == std::array<int, StarterPlaces>{0, 1, 2, 3, 4}) {
+    if (c && c->count >= StarterPlaces) c->seated = true;
+    return;
+  }
   std::array<Value, StarterPlaces> seated;
   for (int place = 0; place < StarterPlaces; ++place) seated[place] = lineup.at(seat[place]);
   for (int place = 0; place < StarterPlaces; ++place) lineup[place] = std::move(seated[place]);
-  if (SlotCache* c = validSlots(lineup); c && c->count >= StarterPlaces) {
+  if (c && c->count >= StarterPlaces) {
     std::array<Hot*, StarterPlaces> moved{};
     for (int place = 0; place < StarterPlaces; ++place) moved[place] = c->at[seat[place]];
     std::copy(moved.begin(), moved.end(), c->at.begin());
+    c->seated = false;
   } else {
     lineupChanged();
   }

@@ -36,6 +36,7 @@ void load(Hot& h, const Value& p) {
   h.offIntensity = col(p, PlayerOffIntensity);
   h.doubleTeamed = col(p, PlayerDoubleTeamed);
   h.plannedMins = col(p, PlayerMins);
+  h.plannedWhole = PlannedMins(h.plannedMins);
   h.drainDivisor = std::max(h.stamina - 8 * h.defIntensity, 1.0);
   h.shotWeightWritten = col(p, PlayerShotWeight);
   h.energy = col(p, PlayerFatigue);
@@ -48,6 +49,7 @@ void load(Hot& h, const Value& p) {
 void Match::beginSession() {
   ++epoch_;
   if (hot_.size() != app.players.size()) hot_.assign(app.players.size(), Hot{});
+  lineupChanged();
   user_ = userSide(app);
   const Value& team = teamRow(app, app.GameVariables.at(gv::UserTeamIndex));
   for (int c = 0; c < static_cast<int>(userMods_.size()); ++c)
@@ -59,12 +61,15 @@ Hot& Match::loadHot(const Value& id) {
   const double n = id.num();
   if (!(n >= 0 && n < static_cast<double>(hot_.size()))) {
     load(scratch_, Value::emptyList());
+    scratch_.row = nullptr;
     return scratch_;
   }
   const auto at = static_cast<std::size_t>(n);
   Hot& h = hot_[at];
   if (h.epoch != epoch_) {
-    load(h, app.players.at(at));
+    Value* row = at < app.players.size() ? &app.players[at] : nullptr;
+    load(h, row ? *row : app.players.at(at));
+    h.row = row;
     h.epoch = epoch_;
     touched_.push_back(at);
   }
@@ -77,8 +82,7 @@ Hot& Match::refillSlots(const Value& side, int slot) {
   homeLineup_ = &app.Home;
   SlotCache& c = slots_[&side == &app.Home ? 0 : 1];
   c.side = &side;
-  c.epoch = epoch_;
-  c.changes = lineupChanges_;
+  c.seated = false;
   c.count = static_cast<int>(std::min(side.size(), c.at.size()));
   for (int s = 0; s < c.count; ++s)
     c.at[static_cast<std::size_t>(s)] = &hot(side.at(static_cast<std::size_t>(s)));
@@ -95,9 +99,10 @@ std::array<Hot*, 5> Match::courtOfAnySide(const Value& side) {
 void Match::swapSlots(Value& side, int a, int b) {
   std::swap(side[static_cast<std::size_t>(a)], side[static_cast<std::size_t>(b)]);
   SlotCache* c = validSlots(side);
-  if (c && a < c->count && b < c->count)
+  if (c && a < c->count && b < c->count) {
     std::swap(c->at[static_cast<std::size_t>(a)], c->at[static_cast<std::size_t>(b)]);
-  else
+    if (a < OnCourt || b < OnCourt) c->seated = false;
+  } else
     lineupChanged();
 }
 
@@ -112,6 +117,7 @@ void Match::flushHot() {
   touched_.clear();
   // Whatever reads or changes the records next, the engine loads them anew.
   ++epoch_;
+  lineupChanged();
 }
 
 double Match::mod(bool home, int column) const {

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/value.h"
+
 namespace qx::match {
 
 // The positions of the five court slots, in slot order.
@@ -24,6 +26,8 @@ struct Hot {
   double insideFGP = 0, threeFGP = 0, freeThrowFGP = 0;
   double fastBreak = 0, defence = 0, stamina = 0;
   double defIntensity = 0, offIntensity = 0, doubleTeamed = 0, plannedMins = 0;
+  // The planned minutes as the orderings count them (PlannedMins).
+  int plannedWhole = 0;
   // What a second on court drains: stamina less the defensive intensity, held to at least 1 (a
   // low-stamina player at a high intensity would otherwise divide by zero or less).
   double drainDivisor = 1;
@@ -32,6 +36,9 @@ struct Hot {
   // Live values, written back when changed.
   double energy = 0, seconds = 0;
   bool energyChanged = false, secondsChanged = false;
+  // The record itself, for the cells the plays change (fouls, injuries); nullptr for a lineup
+  // entry that names no record.
+  Value* row = nullptr;
 };
 
 }  // namespace qx::match

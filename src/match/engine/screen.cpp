@@ -23,9 +23,8 @@ const char* screenPartPath(ScreenPart part) {
 Match::Match(FranchiseApp& app) : plan(app), app(app), screen_(std::make_unique<Screen>()) {}
 Match::~Match() = default;
 
-display::Element* Match::part(int which) {
+display::Element* Match::findPart(int which) {
   Screen& s = *screen_;
-  if (sessions_ > 0 && s.foundIn == epoch_) return s.parts[static_cast<std::size_t>(which)];
   if (!s.screen || !s.screen->onStage()) {
     s.screen = nullptr;
     s.parts.fill(nullptr);
@@ -36,7 +35,10 @@ display::Element* Match::part(int which) {
       s.parts[static_cast<std::size_t>(p)] =
           &found->child(screenPartPath(static_cast<ScreenPart>(p)));
   }
-  if (sessions_ > 0) s.foundIn = epoch_;
+  if (sessions_ > 0) {
+    partsFound_ = s.parts.data();
+    partsFoundIn_ = epoch_;
+  }
   return s.parts[static_cast<std::size_t>(which)];
 }
 

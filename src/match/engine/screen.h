@@ -30,9 +30,6 @@ struct Screen {
   // Keeps the screen alive while cached, so the pointers below stay valid.
   display::ElementPtr screen;
   std::array<display::Element*, ScreenPartCount> parts{};
-  // The engine session in which the screen was last found on the stage: nothing takes it off
-  // while the session lasts, so the parts are not looked up again until the next.
-  std::uint32_t foundIn = 0;
 };
 
 // The path of each part within InGameStats.

@@ -1,6 +1,7 @@
 // What every play needs: the records of the lineup players, their per-minute rates, the two
 // sides with their teams, and which side is the user's.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,12 +35,15 @@ inline void setPlay(FranchiseApp& app, std::string_view name) {
 
 // An element of a record list by a stored index. An index naming no record reads and writes
 // an empty scratch record, so a damaged lineup can never grow the list.
+Value& scratchRow();
 inline Value& rowAt(Value& list, const Value& index) {
-  const double n = index.num();
-  if (n >= 0 && n < static_cast<double>(list.size())) return list[static_cast<std::size_t>(n)];
-  static Value scratch;
-  scratch = Value::emptyList();
-  return scratch;
+  if (list.isList()) {
+    List& rows = list.items();
+    const double n = index.num();
+    if (n >= 0 && n < static_cast<double>(static_cast<std::int64_t>(rows.size())))
+      return rows[static_cast<std::size_t>(n)];
+  }
+  return scratchRow();
 }
 // The record of a lineup entry.
 inline Value& record(FranchiseApp& app, const Value& id) {

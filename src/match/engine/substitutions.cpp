@@ -1,5 +1,7 @@
 // The replacement picker and the computer's substitutions.
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,8 +25,8 @@ constexpr std::array<std::array<Position, 3>, OnCourt> Searched = {{
 }};
 
 // A bench player may come in while he has fewer than 6 fouls and no injury.
-bool fit(const Value& p) {
-  return col(p, PlayerGameFouls) < 6 && col(p, PlayerInjuryGames) == 0;
+bool fit(const Hot& h) {
+  return h.row && col(*h.row, PlayerGameFouls) < 6 && col(*h.row, PlayerInjuryGames) == 0;
 }
 
 // Only stored data out of its ranges (planned minutes below 0) could keep the computer calling
@@ -57,9 +59,7 @@ void Match::SubThisPlayerNow(const Value& player) {
   auto collect = [&](Position position, bool any) {
     for (int b = 0; b < benchCount; ++b) {
       const Candidate& c = bench[static_cast<std::size_t>(b)];
-      if ((any || c.hot->position == position) &&
-          fit(record(app, side.at(static_cast<std::size_t>(c.slot)))))
-        found[count++] = c;
+      if ((any || c.hot->position == position) && fit(*c.hot)) found[count++] = c;
     }
   };
   if (leaving < OnCourt)
@@ -73,31 +73,35 @@ void Match::SubThisPlayerNow(const Value& player) {
     if (count > 0) swapWith(found[0].slot);
     return;
   }
-  // 3. Free: up to five rounds of the four tests, one draw for each candidate in turn. What
-  //    the tests read of a candidate stays the same through the rounds.
+  // 3. Free: up to five rounds of the four tests, one draw R for each candidate in turn. What
+  //    the tests read of a candidate stays the same through the rounds, so each candidate has
+  //    a bar that R must stay below: a late-game regular always passes; a fresh player passes
+  //    below the highest of the bars of his tests (planned minutes x 1.5 for the same
+  //    position, planned minutes, 30 when the player leaving is tired, else 4); a tired one
+  //    never does.
   const Hot& out = hot(player);
   const bool lateGame = (quarterIs(app, "Q4") && app.gameMins < 7) || quarterIs(app, "OT");
-  const bool outTired = out.energy < 50;
-  struct Try {
-    int slot;
-    double mins;
-    bool fresh, samePosition, late;
-  };
-  std::array<Try, 16> tries;
+  const double tiredBar = out.energy < 50 ? 30 : 4;
+  constexpr double Always = std::numeric_limits<double>::infinity();
+  std::array<double, 16> bar;
   for (int k = 0; k < count; ++k) {
-    const Candidate& f = found[static_cast<std::size_t>(k)];
-    const Hot& c = *f.hot;
-    tries[static_cast<std::size_t>(k)] = {f.slot, c.plannedMins, c.energy > 90,
-                                          c.position != NoPosition && c.position == out.position,
-                                          c.plannedMins > 30 && lateGame};
+    const Hot& c = *found[static_cast<std::size_t>(k)].hot;
+    double b = -Always;
+    if (c.plannedMins > 30 && lateGame) {
+      b = Always;
+    } else if (c.energy > 90) {
+      b = tiredBar;
+      if (c.plannedMins > b) b = c.plannedMins;
+      const bool samePosition = c.position != NoPosition && c.position == out.position;
+      if (samePosition && c.plannedMins * 1.5 > b) b = c.plannedMins * 1.5;
+    }
+    bar[static_cast<std::size_t>(k)] = b;
   }
   for (int round = 0; round < 5; ++round)
     for (int k = 0; k < count; ++k) {
       const double R = app.random.next() * 400;
-      const Try& c = tries[static_cast<std::size_t>(k)];
-      if (c.late || (c.samePosition && c.mins * 1.5 > R && c.fresh) || (c.mins > R && c.fresh) ||
-          (c.fresh && (R < 4 || (R < 30 && outTired)))) {
-        swapWith(c.slot);
+      if (R < bar[static_cast<std::size_t>(k)]) {
+        swapWith(found[static_cast<std::size_t>(k)].slot);
         return;
       }
     }
@@ -108,21 +112,24 @@ void Match::CPUsubs(Value& side, bool homeSide) {
   app.TempInGameRosterCPU = &lineup(app, homeSide);
   const bool q4 = quarterIs(app, "Q4");
   const bool overtime = quarterIs(app, "OT");
+  // Whoever is planned for more than 30 minutes stays on through overtime and the last six
+  // minutes; in the fourth quarter everyone else is considered whatever his energy.
+  const bool keepRegulars = overtime || (q4 && app.gameMins < 6);
+  const int five = std::min(OnCourt, static_cast<int>(side.size()));
   int calls = 0;
   int s = 0;
-  while (s < OnCourt && s < static_cast<int>(side.size())) {
-    // The picker reads the player leaving before it swaps him, so his cell may be passed.
-    const Value& id = side.at(static_cast<std::size_t>(s));
+  while (s < five) {
     const Hot& h = hotAt(side, s);
     const double m = h.plannedMins;
     const double e = h.energy;
-    bool considered = e < 85 || q4 || (overtime && m < 18) || m < 10;
-    if (m > 30 && (overtime || (q4 && app.gameMins < 6))) considered = false;
+    const bool considered =
+        (e < 85 || q4 || (overtime && m < 18) || m < 10) && !(m > 30 && keepRegulars);
     if (considered) {
       const double draw = app.random.next() * (e < 65 ? 100 : 300);
       if (48 - m > draw && calls < MostPickerCalls) {
         ++calls;
-        SubThisPlayerNow(id);
+        // The picker reads the player leaving before it swaps him, so his cell may be passed.
+        SubThisPlayerNow(side.at(static_cast<std::size_t>(s)));
         AutoOrderTopFive(side);
         // Every call, swap or not, starts the scan again with new draws.
         s = 0;
