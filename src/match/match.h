@@ -20,6 +20,7 @@
 
 #include "core/value.h"
 #include "match/engine/hot.h"
+#include "match/engine/play_text.h"
 #include "match/gameplan/gameplan.h"
 
 namespace qx {
@@ -273,6 +274,8 @@ class Match {
   // Of the session: the user's side (+1 home, -1 away, 0 none) and his club's defence set.
   int user_ = 0;
   std::array<double, 9> userMods_{};
+  // The text of the play being written.
+  PlayText playText_;
 };
 
 }  // namespace qx::match

@@ -70,11 +70,12 @@ void Match::rebound() {
   Value& rebounder = record(app, onFloor(app, pick));
   if (reboundHome == shotHome) {
     add(rebounder, PlayerGameOREB, 1);
-    app.VarGameText.setText({lastName(rebounder), " Offensive Rebound"});
+    playText_().name(rebounder) << " Offensive Rebound";
   } else {
     add(rebounder, PlayerGameDREB, 1);
-    app.VarGameText.setText({lastName(rebounder), " Defensive Rebound"});
+    playText_().name(rebounder) << " Defensive Rebound";
   }
+  playText_.into(app.VarGameText);
   app.possesion = reboundHome;
   setPlay(app, play::StartPossesion);
   GamePlayWatching();
@@ -102,7 +103,8 @@ void Match::freeBallFnc() {
     a += band;
   }
   const Value& winner = record(app, onFloor(app, pick));
-  app.VarGameText.setText({lastName(winner), " gets the lose ball"});
+  playText_().name(winner) << " gets the lose ball";
+  playText_.into(app.VarGameText);
   app.possesion = pick < OnCourt;
   setPlay(app, play::StartPossesion);
   GamePlayWatching();

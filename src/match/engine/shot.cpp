@@ -1,6 +1,6 @@
 // One shot: assist, a foul before the shot, two or three, block, a foul on the shot and the
 // make, with the bookings, the streaks, the play text and the next play.
-#include <string>
+#include <string_view>
 
 #include "app/franchise_app.h"
 #include "match/engine/sides.h"
@@ -9,6 +9,7 @@
 namespace qx::match {
 
 using namespace model;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -59,8 +60,7 @@ void Match::attemptShot(const Value& shooterId) {
   const double D = (matched.defence - 70) * 4 + matched.defIntensity * 10;
 
   // 6. Assist.
-  Value assister;
-  std::string assistText;
+  Value* assister = nullptr;
   const double assistMod = mod(home, TeamAssistMod);
   const auto attackers = court(attack);
   const auto defenders = court(defence);
@@ -68,9 +68,7 @@ void Match::attemptShot(const Value& shooterId) {
     if (s == slot) continue;
     const int a = app.random.R(1000);
     if (attackers[static_cast<std::size_t>(s)]->assistRate * (1600 + 2 * assistMod) > a) {
-      const Value& id = attack.at(static_cast<std::size_t>(s));
-      assister = id;
-      assistText = ", Assist by " + lastName(record(app, id));
+      assister = &record(app, attack.at(static_cast<std::size_t>(s)));
       F += app.random.R(140);
       break;
     }
@@ -85,10 +83,10 @@ void Match::attemptShot(const Value& shooterId) {
     Value& fouler = record(app, id);
     app.SubsPossible = true;
     const int teamFouls = bookFoul(app, fouler, !home);
-    const std::string name = lastName(fouler);
     CheckFoulOut(id, !home);
-    app.VarGameText.setText(
-        {"Defensive foul on ", name, ". Team Fouls: ", std::to_string(teamFouls)});
+    playText_() << "Defensive foul on ";
+    playText_.name(fouler) << ". Team Fouls: " << teamFouls;
+    playText_.into(app.VarGameText);
     if (teamFouls >= 5) {
       awardFreeThrows(app, shooterId, 2);
     } else {
@@ -103,7 +101,6 @@ void Match::attemptShot(const Value& shooterId) {
   const int c = 1 + app.random.R(1000);
   const bool three = S.threeShare * 1000 > c;
   const ShotKind kind = three ? ShotKind::Outside : ShotKind::Inside;
-  const std::string shooterName = lastName(shooter);
   app.Skiptime = false;
 
   // 9.1 / 10.1 Block.
@@ -114,8 +111,9 @@ void Match::attemptShot(const Value& shooterId) {
     if (!(defenders[static_cast<std::size_t>(s)]->blockRate * reach > b)) continue;
     const Value& blockerId = defence.at(static_cast<std::size_t>(s));
     Value& blocker = record(app, blockerId);
-    app.VarGameText.setText(
-        {lastName(blocker), " Blocks ", shooterName, three ? " 3Pt attempt" : " 2pt attempt"});
+    playText_().name(blocker) << " Blocks ";
+    playText_.name(shooter) << (three ? " 3Pt attempt"sv : " 2pt attempt"sv);
+    playText_.into(app.VarGameText);
     add(blocker, PlayerGameBLK, 1);
     // A blocked try is a missed attempt, so twos (FGA - TPA) never go negative.
     add(shooter, PlayerGameFGA, 1);
@@ -127,7 +125,8 @@ void Match::attemptShot(const Value& shooterId) {
 
   // 9.2 / 10.2 A foul on the shot. On a three one draw serves all five and stays halved from
   // the matched defender on; on a two each defender has his own.
-  std::string foulText;
+  const Value* fouler = nullptr;
+  int teamFouls = 0;
   bool fouled = false;
   double f = three ? 1 + app.random.R(1000) : 0;
   for (int s = 0; s < OnCourt && !fouled; ++s) {
@@ -135,12 +134,11 @@ void Match::attemptShot(const Value& shooterId) {
     if (s == slot) f /= 2;
     if (!(f < 19 + 4 * defenders[static_cast<std::size_t>(s)]->defIntensity)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
-    Value& fouler = record(app, id);
+    Value& foulerRecord = record(app, id);
+    fouler = &foulerRecord;
     fouled = true;
     app.SubsPossible = true;
-    const int teamFouls = bookFoul(app, fouler, !home);
-    foulText =
-        ". Shooting foul on " + lastName(fouler) + ". Team Fouls: " + std::to_string(teamFouls);
+    teamFouls = bookFoul(app, foulerRecord, !home);
     CheckFoulOut(id, !home);
     F = F / 1.5;
   }
@@ -159,6 +157,20 @@ void Match::attemptShot(const Value& shooterId) {
     made = (fgp - fgp * S.offIntensity / 30) * (F + col(shooter, PlayerInsideHotCold)) > m;
   }
 
+  // The play text: the shot, the foul on it, and on a make the assist.
+  const std::string_view outcome = three ? (made ? " Makes a 3PT"sv : " Misses a 3PT"sv)
+                                         : (made ? " Makes a FG"sv : " Misses a FG"sv);
+  playText_().name(shooter) << outcome;
+  if (fouled) {
+    playText_ << ". Shooting foul on ";
+    playText_.name(*fouler) << ". Team Fouls: " << teamFouls;
+  }
+  if (made && assister) {
+    playText_ << ", Assist by ";
+    playText_.name(*assister);
+  }
+  playText_.into(app.VarGameText);
+
   if (made) {
     add(shooter, PlayerGameFGA, 1);
     add(shooter, PlayerGameFGM, 1);
@@ -168,9 +180,7 @@ void Match::attemptShot(const Value& shooterId) {
     }
     StreakAfterShot(shooter, kind, true);
     scored(home, three ? 3 : 2);
-    if (!assister.isUnset()) add(record(app, assister), PlayerGameAST, 1);
-    app.VarGameText.setText(
-        {shooterName, three ? " Makes a 3PT" : " Makes a FG", foulText, assistText});
+    if (assister) add(*assister, PlayerGameAST, 1);
     if (fouled) {
       app.SubsPossible = true;
       awardFreeThrows(app, shooterId, 1);
@@ -178,7 +188,6 @@ void Match::attemptShot(const Value& shooterId) {
       setPlay(app, play::Inbound);
     }
   } else {
-    app.VarGameText.setText({shooterName, three ? " Misses a 3PT" : " Misses a FG", foulText});
     if (fouled) {
       awardFreeThrows(app, shooterId, three ? 3 : 2);
     } else {

@@ -1,7 +1,7 @@
 // A lost ball (a steal, or a turnover of one of seven kinds) and one free throw of a trip.
 #include <algorithm>
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "app/franchise_app.h"
 #include "match/engine/sides.h"
@@ -9,12 +9,13 @@
 namespace qx::match {
 
 using namespace model;
+using namespace std::string_view_literals;
 
 namespace {
 
 struct TurnoverKind {
   int upTo;  // the last draw of the kind
-  const char* text;
+  std::string_view text;
   bool offensiveFoul;
 };
 
@@ -58,7 +59,8 @@ void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal
     }
     Value& loser = record(app, robbedSide.at(static_cast<std::size_t>(robbed)));
     add(loser, PlayerGameTO, 1);
-    app.VarGameText.setText({lastName(stealer), " Stole the Ball from ", lastName(loser)});
+    playText_().name(stealer) << " Stole the Ball from ";
+    playText_.name(loser).into(app.VarGameText);
     return;
   }
 
@@ -71,16 +73,18 @@ void Match::TurnOverOutcome(const Value& playerId, bool newPossesion, bool steal
       kind = &k;
       break;
     }
-  std::string teamFouls;
+  int teamFouls = 0;
   if (kind->offensiveFoul) {
     const bool loserHome = !newPossesion;
     add(loser, PlayerGameFouls, 1);
     CheckFoulOut(playerId, loserHome);
     Value& team = sideTeam(app, loserHome);
     add(team, TeamFouls, 1);
-    teamFouls = ". Team Fouls: " + std::to_string(static_cast<int>(col(team, TeamFouls)));
+    teamFouls = static_cast<int>(col(team, TeamFouls));
   }
-  app.VarGameText.setText({lastName(loser), kind->text, teamFouls});
+  playText_().name(loser) << kind->text;
+  if (kind->offensiveFoul) playText_ << ". Team Fouls: " << teamFouls;
+  playText_.into(app.VarGameText);
 }
 
 void Match::FreeThrows(const Value& shooterId, int awarded, int taken) {
@@ -97,8 +101,9 @@ void Match::FreeThrows(const Value& shooterId, int awarded, int taken) {
     const int n = static_cast<int>(std::max(app.TipOffHome.size(), app.Home.size()));
     scored(slotOf(app.Home, shooterId, n) >= 0 || slotOf(app.TipOffHome, shooterId, n) >= 0, 1);
   }
-  app.VarGameText.setText({lastName(shooter), made ? " makes FT " : " misses FT ",
-                           std::to_string(app.FTShot), " of ", std::to_string(awarded)});
+  playText_().name(shooter) << (made ? " makes FT "sv : " misses FT "sv) << app.FTShot << " of "
+                            << awarded;
+  playText_.into(app.VarGameText);
   // ">=" ends a trip that was awarded none.
   if (app.FTShot >= awarded) {
     app.FTShot = 0;
