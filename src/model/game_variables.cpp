@@ -15,8 +15,8 @@ Value NewRecordEntry() {
 
 bool CheckRecordEntry(Value& entry, bool playoffs, double value, const Value& holder,
                       const Value& year) {
+  if (!RecordBeaten(entry, playoffs, value)) return false;
   const int high = playoffs ? RecordPlayoffHigh : RecordSeasonHigh;
-  if (!(value > entry[static_cast<std::size_t>(high)].num())) return false;
   entry[static_cast<std::size_t>(high)] = value;
   entry[static_cast<std::size_t>(high + 1)] = holder;
   entry[static_cast<std::size_t>(high + 2)] = year;

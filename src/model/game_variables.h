@@ -222,9 +222,15 @@ inline constexpr int FirstSeasonYear = 2014;
 // A fresh record-book entry of a new game: [0, "---", unset, 0, "---"].
 Value NewRecordEntry();
 
-// Puts a single-game value into a record-book entry when it is strictly higher than the high
-// of its half (regular season or playoffs); an equal value leaves the record to its holder.
-// Returns whether the record changed.
+// Whether a single-game value is strictly higher than the high of its half of a record-book
+// entry (regular season or playoffs); an equal value leaves the record to its holder. A short
+// entry grows to hold that half.
+inline bool RecordBeaten(Value& entry, bool playoffs, double value) {
+  return value >
+         entry[static_cast<std::size_t>(playoffs ? RecordPlayoffHigh : RecordSeasonHigh)].num();
+}
+// Puts a single-game value into a record-book entry when it beats the record. Returns whether
+// the record changed.
 bool CheckRecordEntry(Value& entry, bool playoffs, double value, const Value& holder,
                       const Value& year);
 

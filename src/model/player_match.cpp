@@ -101,14 +101,25 @@ double SingleGameStatistic(const Value& p, int statistic) {
   return col(p, kPlainStatistics[static_cast<std::size_t>(statistic - 2)]);
 }
 
+SingleGameLine SingleGameStatistics(const Value& p) {
+  SingleGameLine line{};
+  for (int i = 0; i < SingleGameStatisticCount; ++i)
+    line[static_cast<std::size_t>(i)] = SingleGameStatistic(p, i);
+  return line;
+}
+
 double RecordBookValue(const Value& player, int recordSlot) {
   return SingleGameStatistic(player, recordSlot - gv::FirstLeagueRecord);
 }
 
 void RaiseHighs(Value& player, bool playoffs) {
+  RaiseHighs(player, playoffs, SingleGameStatistics(player));
+}
+
+void RaiseHighs(Value& player, bool playoffs, const SingleGameLine& line) {
   const ColumnRange highs = playoffs ? PlayerPlayoffHighs : PlayerHighs;
   for (int i = 0; i < SingleGameStatisticCount; ++i) {
-    double value = SingleGameStatistic(player, i);
+    const double value = line[static_cast<std::size_t>(i)];
     if (value > col(player, highs[i])) at(player, highs[i]) = value;
   }
 }

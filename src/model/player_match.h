@@ -2,6 +2,8 @@
 // makes, the booking of a game, the shooting streaks and their hot or cold bonuses, the form
 // mark of the last game, single-game highs and the history lists.
 #pragma once
+#include <array>
+
 #include "core/value.h"
 #include "model/columns.h"
 
@@ -38,10 +40,14 @@ double LastGameFormFor(const Value& player);
 // FTA), from the game block.
 double SingleGameStatistic(const Value& player, int statistic);
 inline constexpr int SingleGameStatisticCount = 12;
+// All twelve of them, read once for the highs and the record book together.
+using SingleGameLine = std::array<double, SingleGameStatisticCount>;
+SingleGameLine SingleGameStatistics(const Value& player);
 // The game's value of a record-book slot (LeagueRecordPTS ... LeagueRecordFTA).
 double RecordBookValue(const Value& player, int recordSlot);
 // Raises every regular-season or playoff high the game strictly exceeds.
 void RaiseHighs(Value& player, bool playoffs);
+void RaiseHighs(Value& player, bool playoffs, const SingleGameLine& line);
 
 // Adds an entry to a history cell: an unset cell (or the 0 of a team history) becomes a list
 // holding the entry, a list gets it appended.

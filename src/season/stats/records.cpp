@@ -1,4 +1,6 @@
 // The league record book and the players' single-game highs, raised after every booked game.
+#include <optional>
+
 #include "app/franchise_app.h"
 #include "model/game_variables.h"
 #include "model/player_match.h"
@@ -9,18 +11,26 @@
 namespace qx::season {
 namespace {
 
+static_assert(gv::LastLeagueRecord - gv::FirstLeagueRecord + 1 == model::SingleGameStatisticCount);
+
 // The regular-season and the playoff half each have their own highs and their own half of
 // every book entry; a game only ever reaches the half it was played in.
 void checkRecordBook(FranchiseApp& app, int player, bool playoffs) {
   if (player < 0 || static_cast<std::size_t>(player) >= app.players.size()) return;
   Value& p = app.players[static_cast<std::size_t>(player)];
   p[model::PlayerGamePTS] = model::GamePoints(p);
-  model::RaiseHighs(p, playoffs);
-  const Value holder(model::PlayerShortName(p));
+  const model::SingleGameLine line = model::SingleGameStatistics(p);
+  model::RaiseHighs(p, playoffs, line);
+  // The holder is named only for a record that falls: most games break none.
+  std::optional<Value> holder;
   const Value year = app.GameVariables.at(gv::SeasonYear);
-  for (int slot = gv::FirstLeagueRecord; slot <= gv::LastLeagueRecord; ++slot)
-    gv::CheckRecordEntry(app.GameVariables[static_cast<std::size_t>(slot)], playoffs,
-                         model::RecordBookValue(p, slot), holder, year);
+  for (int slot = gv::FirstLeagueRecord; slot <= gv::LastLeagueRecord; ++slot) {
+    Value& entry = app.GameVariables[static_cast<std::size_t>(slot)];
+    const double value = line[static_cast<std::size_t>(slot - gv::FirstLeagueRecord)];
+    if (!gv::RecordBeaten(entry, playoffs, value)) continue;
+    if (!holder) holder.emplace(model::PlayerShortName(p));
+    gv::CheckRecordEntry(entry, playoffs, value, *holder, year);
+  }
 }
 
 }  // namespace
