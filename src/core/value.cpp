@@ -251,6 +251,13 @@ std::string numberText(double n) {
   if (std::isnan(n)) return "NaN";
   if (std::isinf(n)) return n > 0 ? "Infinity" : "-Infinity";
   if (n == 0) return "0";
+  // A whole number below 2^53 is its own shortest digits: counts, scores and ids, the most
+  // common texts, need no digit search.
+  if (std::fabs(n) < 0x1p53 && n == std::trunc(n)) {
+    char whole[24];
+    const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(n)).ptr;
+    return std::string(whole, end);
+  }
   // Shortest digits that read back as n, then laid out as the game prints numbers:
   // plain notation from 1e-7 up to 1e21, exponent notation outside.
   char buf[64];
