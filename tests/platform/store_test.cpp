@@ -14,35 +14,12 @@
 #include <memory>
 #include <string>
 
+#include "store_fixture.h"
+
 using namespace qx;
 using qx::store::KeyValueStore;
 
 namespace {
-
-// A folder of its own for each test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qx-store-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::unique_ptr<KeyValueStore> openFile(const std::string& path) {
-  store::Status st;
-  auto s = store::openSqliteStore(path, &st);
-  if (!s) ADD_FAILURE() << "cannot open " << path << ": " << st.message;
-  return s;
-}
 
 ::testing::AssertionResult Same(const Value& a, const Value& b) {
   if (sameAs(a, b)) return ::testing::AssertionSuccess();
@@ -280,11 +257,13 @@ TEST(StoreCodec, NumbersKeepTheirValueAcrossEveryIntegerWidth) {
     EXPECT_TRUE(back->isNumber()) << n;
     EXPECT_EQ(back->num(), n) << n;
   }
-  // The shortest standard forms: a small whole number is one byte, a fraction nine.
+  // The shortest standard forms: a small whole number is one byte, a real that float32 holds
+  // five, any other fraction nine.
   EXPECT_EQ(*store::encode(5), "\x05");
   EXPECT_EQ(*store::encode(-1), "\xff");
   EXPECT_EQ(*store::encode(300), std::string("\xcd\x01\x2c", 3));
-  EXPECT_EQ(store::encode(0.5)->size(), 9u);
+  EXPECT_EQ(*store::encode(0.5), std::string("\xca\x3f\x00\x00\x00", 5));
+  EXPECT_EQ(store::encode(0.1)->size(), 9u);
   EXPECT_EQ(*store::encode(Value{Value(), "ab", true}),
             "\x93\xc0\xa2"
             "ab\xc3");
@@ -351,18 +330,6 @@ TEST(SqliteStore, ErrorsAreReturned) {
   EXPECT_FALSE(store::openSqliteStore(garbage, &st));
   EXPECT_FALSE(st.ok);
   EXPECT_FALSE(st.message.empty());
-}
-
-// Opens the file with SQLite directly, runs one statement.
-void rawExec(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-  std::string message = err ? err : "";
-  sqlite3_free(err);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
 TEST(SqliteStore, AFileOfANewerGameIsRefused) {
@@ -587,8 +554,8 @@ TEST(SqliteStore, TheFileStaysNearItsContentsOverAHundredSaves) {
     }
   }
   EXPECT_LT(largestFile, 2 * contents + 256 * 1024) << "the file during the run";
-  // The log is cut after the save that takes it past its bound of 8 MB.
-  EXPECT_LT(largestLog, 8.0 * 1024 * 1024 + 2 * contents) << "the log during the run";
+  // The log is cut after the save that takes it past its bound of 512 KB.
+  EXPECT_LT(largestLog, 512.0 * 1024 + 2 * contents) << "the log during the run";
   EXPECT_LT(fileBytes(path), 1.3 * contents + 256 * 1024) << "after the close";
 }
 

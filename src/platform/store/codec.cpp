@@ -1,9 +1,18 @@
-// MessagePack form of a value: nil for unset, a whole number as the shortest integer, any other
-// number (fractions, -0, NaN, infinities, whole numbers beyond 64 bits) as float64, str, bool,
-// array. Both number forms read back as the same 64-bit real, never as another kind. Encoding
-// writes the bytes straight into one buffer and checks the nesting on the way; decoding builds
-// values straight from the parser, so a damaged key costs no intermediate tree and cannot ask
-// for more memory than its own size.
+// MessagePack form of a value: nil for unset, a whole number as the shortest integer, a real
+// that a float32 holds exactly as float32, any other number (fractions, -0, NaN, whole numbers
+// beyond 64 bits) as float64, str, bool, array. Both number forms read back as the same 64-bit
+// real, never as another kind. A list of numbers that packs smaller (the form histories: reals
+// that drift a little from game to game) is an extension of type 1: its element count, then each
+// number as the bytes of its bits XOR the previous number's bits, leading zero bytes dropped,
+// their counts two to a byte. Every form reads back bit for bit.
+// Encoding writes the bytes straight into one buffer and checks the nesting on the way; decoding
+// builds values straight from the parser, so a damaged key costs no intermediate tree and cannot
+// ask for more memory than its own size. Bytes written before the packed form existed are plain
+// MessagePack and read as they always did.
+#include "platform/store/codec.h"
+
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <msgpack.hpp>
@@ -14,33 +23,57 @@ namespace qx::store {
 
 namespace {
 
+// The extension type of a packed list of numbers.
+constexpr char kPackedNumbers = 1;
+// Shorter lists of numbers gain too little from packing to be worth the test.
+constexpr std::size_t kPackFrom = 4;
+
+std::uint64_t bitsOf(double d) {
+  return std::bit_cast<std::uint64_t>(d);
+}
+
+// The low bytes that hold x: 0 for 0, up to 8.
+int significantBytes(std::uint64_t x) {
+  return 8 - std::countl_zero(x) / 8;
+}
+
+// Eight bytes of x, least significant first, at p.
+void storeLittleEndian(char* p, std::uint64_t x) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &x, 8);
+  } else {
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<char>(x >> (8 * i));
+  }
+}
+
+// The low `bytes` (1 to 8) bytes of n at p, most significant first; eight bytes are written.
+void storeBigEndian(char* p, std::uint64_t n, int bytes) {
+  const std::uint64_t top = n << (64 - 8 * bytes);
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint64_t swapped = __builtin_bswap64(top);
+    std::memcpy(p, &swapped, 8);
+  } else {
+    std::memcpy(p, &top, 8);
+  }
+}
+
+// The bytes of a packed list's element count.
+int countBytes(std::size_t n) {
+  int bytes = 1;
+  for (; n >>= 7; ++bytes) {
+  }
+  return bytes;
+}
+
+// Appends to a string through a raw cursor; the string is cut to what was written at the end.
 class Encoder {
  public:
-  explicit Encoder(std::string& out) : out_(out) {}
+  explicit Encoder(std::string& out) : out_(out), at_(out.size()) { grow(0); }
+  Encoder(const Encoder&) = delete;
+  Encoder& operator=(const Encoder&) = delete;
+  ~Encoder() { out_.resize(at_); }
 
-  // False when the value nests deeper than kMaxDepth or holds a text or list too long for the
-  // format.
   bool value(const Value& v, std::size_t depth) {
-    if (v.kind() == Value::Kind::List) {
-      if (depth >= kMaxDepth || !listHead(v.size())) return false;
-      for (const Value& e : v.items())
-        if (!value(e, depth + 1)) return false;
-      return true;
-    }
-    return scalar(v);
-  }
-
-  // The head of a list of n elements; false when n is too long for the format.
-  bool listHead(std::size_t n) {
-    if (n < 16) {
-      put(static_cast<char>(0x90 | n));
-      return true;
-    }
-    return sized(0, 0xdc, 0xdd, n);
-  }
-
- private:
-  bool scalar(const Value& v) {
     switch (v.kind()) {
       case Value::Kind::Unset:
         put('\xc0');
@@ -51,72 +84,102 @@ class Encoder {
       case Value::Kind::Number:
         number(v.num());
         return true;
-      case Value::Kind::Text: {
-        const std::string& t = v.str();
-        if (t.size() < 32)
-          put(static_cast<char>(0xa0 | t.size()));
-        else if (!sized(0xd9, 0xda, 0xdb, t.size()))
-          return false;
-        out_.append(t);
-        return true;
-      }
+      case Value::Kind::Text:
+        return text(v.str());
       case Value::Kind::List:
-        return false;
+        return list(v.items(), depth);
     }
     return false;
+  }
+
+  bool listHead(std::size_t n) {
+    if (n < 16) {
+      put(static_cast<char>(0x90 | n));
+      return true;
+    }
+    return sized(0, 0xdc, 0xdd, n);
+  }
+
+ private:
+  char* room(std::size_t n) {
+    if (room_ - at_ < n) [[unlikely]]
+      grow(n);
+    return data_ + at_;
+  }
+  [[gnu::noinline]] void grow(std::size_t n) {
+    out_.resize(std::max(2 * out_.size(), at_ + n + 256));
+    data_ = out_.data();
+    room_ = out_.size();
+  }
+  void put(char c) {
+    *room(1) = c;
+    ++at_;
+  }
+  // A tag byte followed by the low `bytes` bytes of n, most significant first.
+  void tagged(unsigned char tag, std::uint64_t n, int bytes) {
+    char* p = room(9);
+    p[0] = static_cast<char>(tag);
+    storeBigEndian(p + 1, n, bytes);
+    at_ += static_cast<std::size_t>(bytes) + 1;
+  }
+
+  bool list(const List& items, std::size_t depth) {
+    if (depth >= kMaxDepth) return false;
+    if (items.size() >= kPackFrom && packed(items)) return true;
+    if (!listHead(items.size())) return false;
+    for (const Value& e : items)
+      if (!value(e, depth + 1)) return false;
+    return true;
   }
 
   void number(double d) {
     constexpr double k2to63 = 9223372036854775808.0;
     constexpr double k2to64 = 18446744073709551616.0;
-    // Casts are exact tests of wholeness inside the integer ranges; -0 stays a float64.
-    if (!(d == 0 && std::signbit(d))) {
-      if (d >= 0 && d < k2to64 && static_cast<double>(static_cast<std::uint64_t>(d)) == d) {
-        auto n = static_cast<std::uint64_t>(d);
-        if (n < 128)
-          put(static_cast<char>(n));
-        else if (n <= 0xff)
-          tagged(0xcc, n, 1);
-        else if (n <= 0xffff)
-          tagged(0xcd, n, 2);
-        else if (n <= 0xffffffffu)
-          tagged(0xce, n, 4);
-        else
-          tagged(0xcf, n, 8);
-        return;
-      }
-      if (d < 0 && d >= -k2to63 && static_cast<double>(static_cast<std::int64_t>(d)) == d) {
-        auto n = static_cast<std::int64_t>(d);
-        if (n >= -32)
-          put(static_cast<char>(n));
-        else if (n >= -128)
-          tagged(0xd0, static_cast<std::uint64_t>(n), 1);
-        else if (n >= -32768)
-          tagged(0xd1, static_cast<std::uint64_t>(n), 2);
-        else if (n >= -2147483648LL)
-          tagged(0xd2, static_cast<std::uint64_t>(n), 4);
-        else
-          tagged(0xd3, static_cast<std::uint64_t>(n), 8);
-        return;
-      }
+    // Casts are exact tests of wholeness inside the integer ranges; -0 stays a real.
+    if (d >= -k2to63 && d < k2to63) {
+      const auto n = static_cast<std::int64_t>(d);
+      if (static_cast<double>(n) == d && (n != 0 || !std::signbit(d))) return integer(n);
+    } else if (d >= k2to63 && d < k2to64) {
+      return tagged(0xcf, static_cast<std::uint64_t>(d), 8);  // whole at this size
     }
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    tagged(0xcb, bits, 8);
+    // Within float32's range the round trip through float is exact exactly when float32 holds
+    // the real; NaN fails both tests and keeps its own bits as float64.
+    if (std::fabs(d) <= FLT_MAX || std::isinf(d)) {
+      const auto f = static_cast<float>(d);
+      if (static_cast<double>(f) == d) return tagged(0xca, std::bit_cast<std::uint32_t>(f), 4);
+    }
+    tagged(0xcb, bitsOf(d), 8);
   }
 
-  // A tag byte followed by the low `bytes` bytes of n, most significant first.
-  void tagged(unsigned tag, std::uint64_t n, int bytes) {
-    char buf[9];
-    buf[0] = static_cast<char>(tag);
-    for (int i = 0; i < bytes; ++i) buf[1 + i] = static_cast<char>(n >> (8 * (bytes - 1 - i)));
-    out_.append(buf, static_cast<std::size_t>(bytes) + 1);
+  // The shortest form; positive numbers in the unsigned forms.
+  void integer(std::int64_t n) {
+    const auto u = static_cast<std::uint64_t>(n);
+    if (n >= 0) {
+      if (n < 128) return put(static_cast<char>(n));
+      if (n <= 0xff) return tagged(0xcc, u, 1);
+      if (n <= 0xffff) return tagged(0xcd, u, 2);
+      if (n <= 0xffffffffLL) return tagged(0xce, u, 4);
+      return tagged(0xcf, u, 8);
+    }
+    if (n >= -32) return put(static_cast<char>(u));
+    if (n >= -128) return tagged(0xd0, u, 1);
+    if (n >= -32768) return tagged(0xd1, u, 2);
+    if (n >= -2147483648LL) return tagged(0xd2, u, 4);
+    tagged(0xd3, u, 8);
   }
 
-  void put(char c) { out_.push_back(c); }
+  bool text(const std::string& t) {
+    if (t.size() < 32)
+      put(static_cast<char>(0xa0 | t.size()));
+    else if (!sized(0xd9, 0xda, 0xdb, t.size()))
+      return false;
+    std::memcpy(room(t.size()), t.data(), t.size());
+    at_ += t.size();
+    return true;
+  }
 
   // The 8-, 16- or 32-bit length form (tag8 0: the format has no 8-bit form for this kind).
-  bool sized(unsigned tag8, unsigned tag16, unsigned tag32, std::size_t n) {
+  bool sized(unsigned char tag8, unsigned char tag16, unsigned char tag32, std::size_t n) {
     if (tag8 && n <= 0xff)
       tagged(tag8, n, 1);
     else if (n <= 0xffff)
@@ -128,8 +191,97 @@ class Encoder {
     return true;
   }
 
+  // The packed form of a list of numbers, when it is the shorter; false, having written
+  // nothing, otherwise. It is written on the way while the plain length is judged from the bits
+  // alone: a number whose low 29 bits are 0 (a whole number, or a real float32 holds) takes at
+  // most five bytes, any other nine. The judgement only picks the form, and depends on the
+  // numbers alone; a list that falls well behind it early is left plain at once.
+  bool packed(const List& items) {
+    const std::size_t n = items.size();
+    if (!items[0].isNumber()) return false;
+    // The width of the extension's length is set by the longest payload n numbers can take.
+    const std::size_t longest = static_cast<std::size_t>(countBytes(n)) + (n + 1) / 2 + 8 * n;
+    if (longest > 0xffffffffu) return false;
+    const int lengthBytes = longest <= 0xff ? 1 : longest <= 0xffff ? 2 : 4;
+    char* const start = room(2 + static_cast<std::size_t>(lengthBytes) + longest + 8);
+    char* const payload = start + 2 + lengthBytes;
+    char* p = payload;
+    for (std::size_t c = n;; c >>= 7) {
+      *p++ = static_cast<char>((c & 0x7f) | (c >> 7 ? 0x80 : 0));
+      if (!(c >> 7)) break;
+    }
+    std::size_t plain = n < 16 ? 1 : n <= 0xffff ? 3 : 5;
+    std::uint64_t previous = 0;
+    auto next = [&](const Value& e, std::uint64_t& x) {
+      if (!e.isNumber()) return false;
+      const std::uint64_t bits = bitsOf(e.num());
+      plain += (bits & 0x1fffffff) == 0 ? 5 : 9;
+      x = bits ^ previous;
+      previous = bits;
+      return true;
+    };
+    for (std::size_t i = 0; i < n; i += 2) {
+      std::uint64_t xa = 0, xb = 0;
+      if (!next(items[i], xa) || (i + 1 < n && !next(items[i + 1], xb))) return false;
+      const int la = significantBytes(xa), lb = significantBytes(xb);
+      *p++ = static_cast<char>(la | (lb << 4));
+      storeLittleEndian(p, xa);
+      p += la;
+      storeLittleEndian(p, xb);
+      p += lb;
+      if (static_cast<std::size_t>(p - payload) > plain + 16) return false;
+    }
+    const auto size = static_cast<std::size_t>(p - payload);
+    if (2 + static_cast<std::size_t>(lengthBytes) + size >= plain) return false;
+    start[0] = static_cast<char>(lengthBytes == 1 ? 0xc7 : lengthBytes == 2 ? 0xc8 : 0xc9);
+    for (int i = 0; i < lengthBytes; ++i)
+      start[1 + i] = static_cast<char>(size >> (8 * (lengthBytes - 1 - i)));
+    start[1 + lengthBytes] = kPackedNumbers;
+    at_ = static_cast<std::size_t>(p - data_);
+    return true;
+  }
+
   std::string& out_;
+  std::size_t at_;
+  // out_'s buffer and size, kept at hand while writing.
+  char* data_ = nullptr;
+  std::size_t room_ = 0;
 };
+
+// The numbers of a packed list, or nullopt when its bytes do not make one exactly.
+std::optional<List> unpackNumbers(const unsigned char* p, std::size_t size) {
+  const unsigned char* end = p + size;
+  std::uint64_t count = 0;
+  for (int shift = 0;; shift += 7) {
+    if (p == end || shift > 28) return std::nullopt;
+    const unsigned char b = *p++;
+    count |= std::uint64_t{b & 0x7fu} << shift;
+    if (!(b & 0x80)) break;
+  }
+  // Every two numbers take a byte at least: a longer count is damage, not a list to reserve.
+  if (count > 2 * static_cast<std::uint64_t>(end - p)) return std::nullopt;
+  List out;
+  out.reserve(count);
+  std::uint64_t previous = 0;
+  auto read = [&](int bytes) {
+    std::uint64_t x = 0;
+    for (int i = 0; i < bytes; ++i) x |= std::uint64_t{p[i]} << (8 * i);
+    p += bytes;
+    previous ^= x;
+    out.emplace_back(std::bit_cast<double>(previous));
+  };
+  for (std::uint64_t i = 0; i < count; i += 2) {
+    if (p == end) return std::nullopt;
+    const int a = *p & 0x0f, b = *p >> 4;
+    ++p;
+    const bool pair = i + 1 < count;
+    if (a > 8 || b > 8 || (!pair && b != 0) || end - p < a + b) return std::nullopt;
+    read(a);
+    if (pair) read(b);
+  }
+  if (p != end) return std::nullopt;
+  return out;
+}
 
 // Builds the value as the parser walks the bytes. Returning false stops the parse.
 class Builder : public msgpack::null_visitor {
@@ -144,7 +296,14 @@ class Builder : public msgpack::null_visitor {
   bool visit_float64(double n) { return put(n); }
   bool visit_str(const char* s, std::uint32_t size) { return put(std::string(s, size)); }
   bool visit_bin(const char*, std::uint32_t) { return fail("holds binary data"); }
-  bool visit_ext(const char*, std::uint32_t) { return fail("holds an extension type"); }
+  bool visit_ext(const char* v, std::uint32_t size) {
+    if (size == 0 || v[0] != kPackedNumbers) return fail("holds an extension type");
+    if (open_.size() >= kMaxDepth) return fail("nests lists too deep");
+    std::optional<List> numbers =
+        unpackNumbers(reinterpret_cast<const unsigned char*>(v) + 1, size - 1);
+    if (!numbers) return fail("has a damaged list of numbers");
+    return put(std::move(*numbers));
+  }
   bool start_map(std::uint32_t) { return fail("holds a map"); }
 
   bool start_array(std::uint32_t count) {
@@ -203,20 +362,26 @@ bool setError(std::string* error, const std::string& message) {
 
 }  // namespace
 
+bool encodeInto(const Value& v, std::size_t depth, std::string& out) {
+  return Encoder(out).value(v, depth);
+}
+
+bool encodeListHead(std::size_t n, std::string& out) {
+  return Encoder(out).listHead(n);
+}
+
 std::optional<std::string> encode(const Value& v) {
   std::string out;
-  if (!Encoder(out).value(v, 0)) return std::nullopt;
+  if (!encodeInto(v, 0, out)) return std::nullopt;
   return out;
 }
 
 std::optional<EncodedList> encodeByElement(const Value& list) {
   EncodedList out;
-  if (!Encoder(out.head).listHead(list.size())) return std::nullopt;
+  if (!encodeListHead(list.size(), out.head)) return std::nullopt;
   out.elements.reserve(list.size());
-  for (const Value& e : list.items()) {
-    std::string& bytes = out.elements.emplace_back();
-    if (!Encoder(bytes).value(e, 1)) return std::nullopt;
-  }
+  for (const Value& e : list.items())
+    if (!encodeInto(e, 1, out.elements.emplace_back())) return std::nullopt;
   return out;
 }
 

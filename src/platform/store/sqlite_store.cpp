@@ -14,13 +14,14 @@ namespace {
 // the players who changed, not the whole league.
 constexpr std::size_t kPartsFromElements = 32;
 constexpr std::size_t kPartsFromBytes = 128 * 1024;
-// The log is copied into the file and cut once a commit leaves it longer than this.
-constexpr long long kLogBoundBytes = 8 * 1024 * 1024;
+// The log is copied into the file and cut once a commit leaves it longer than this, so the file
+// and its log together stay near the size of the saves they hold.
+constexpr long long kLogBoundBytes = 512 * 1024;
 
 std::optional<Staging> stagingOf(const Value& value) {
   Staging out;
   Stored& form = out.form;
-  if (value.isList() && value.size() >= kPartsFromElements) {
+  if (value.isList() && value.size() >= kPartsFromElements && !value[0].isNumber()) {
     std::optional<EncodedList> list = encodeByElement(value);
     if (!list) return std::nullopt;
     const std::size_t total =

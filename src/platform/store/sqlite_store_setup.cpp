@@ -9,9 +9,10 @@ namespace qx::store {
 namespace {
 
 // The layout of the file: 1 kept every value whole in kv; 2 keeps large lists element by
-// element in kv_part. A newer file is refused rather than misread; older layouts are upgraded
-// here, one step a version.
-constexpr long long kSchemaVersion = 2;
+// element in kv_part; 3 writes numbers in the compact forms (float32, packed lists of numbers),
+// which a reader of 2 would take for damage. A newer file is refused rather than misread; older
+// layouts are upgraded here, one step a version.
+constexpr long long kSchemaVersion = 3;
 
 constexpr const char* kCreateParts =
     "CREATE TABLE IF NOT EXISTS kv_part (key TEXT NOT NULL, part INTEGER NOT NULL, "
@@ -159,12 +160,15 @@ Status SqliteStore::createOrUpgrade(long long version, OpenFault& fault) {
     sql +=
         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL, "
         "parts INTEGER);";
-  } else {
-    // Version 1: every value whole in kv.
+    sql += kCreateParts;
+  } else if (version == 1) {
+    // Every value whole in kv.
     sql += "ALTER TABLE kv ADD COLUMN parts INTEGER;";
+    sql += kCreateParts;
   }
-  sql += kCreateParts;
-  sql += "PRAGMA user_version = 2; COMMIT;";
+  // From 2 nothing is rewritten: its bytes are plain MessagePack, which the compact encoding
+  // reads as it always did. Each key takes the compact forms when it is next saved.
+  sql += "PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     const int rc = sqlite3_extended_errcode(db);
     Status st = error(version == 0 ? "creating the store" : "upgrading the store");

@@ -101,13 +101,16 @@ enum class OpenFault {
 std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, Status* status = nullptr,
                                                OpenFault* fault = nullptr, bool readOnly = false);
 
-// Encoding of values, shared by both stores (and exact: unset cells, lengths, texts that look
-// like numbers all come back as written; numbers are always 64-bit reals). nullopt for a value
-// nested deeper than kMaxDepth lists (or holding a text or list of more than 2^32 - 1 entries).
+// Encoding of values, shared by both stores: compact (whole numbers and reals float32 holds
+// short, lists of drifting reals packed) and exact: unset cells, lengths, texts that look like
+// numbers and every bit of every number come back as written; numbers are always 64-bit reals
+// when read. nullopt for a value nested deeper than kMaxDepth lists (or holding a text or list
+// of more than 2^32 - 1 entries).
 std::optional<std::string> encode(const Value& v);
 // A list encoded element by element: its head followed by the elements' bytes, in order, is
-// exactly encode(list). The file store keeps large lists this way, so a save rewrites only the
-// elements that changed.
+// exactly encode(list) when its first element is no number (a list of records is never
+// packed). The file store keeps large lists this way, so a save rewrites only the elements that
+// changed.
 struct EncodedList {
   std::string head;
   std::vector<std::string> elements;
