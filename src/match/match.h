@@ -251,6 +251,14 @@ class Match {
     return courtOfAnySide(side);
   }
   std::array<Hot*, 5> courtOfAnySide(const Value& side);
+  // Every slot of a lineup as the engine holds it, for a loop that changes no lineup; nullptr
+  // when the slot cache does not hold the whole lineup, and the loop then takes hotAt.
+  Hot* const* slotsOf(const Value& side) {
+    if (side.empty()) return nullptr;
+    hotAt(side, 0);
+    const SlotCache* c = validSlots(side);
+    return c && c->count == static_cast<int>(side.size()) ? c->at.data() : nullptr;
+  }
   // Swaps two slots of a lineup; its slot cache follows instead of being looked up again.
   void swapSlots(Value& side, int a, int b);
   std::array<SlotCache, 2> slots_{};

@@ -67,23 +67,25 @@ void Match::updateTimeDisplay() {
 void Match::energyStep(Value& side, int t) {
   Session session(*this);
   const int n = static_cast<int>(side.size());
-  if (n == 0) return;
-  hotAt(side, 0);
-  const SlotCache* cache = validSlots(side);
-  const int cached = cache ? cache->count : 0;
+  Hot* const* slots = slotsOf(side);
+  auto player = [&](int s) -> Hot& { return slots ? *slots[s] : hotAt(side, s); };
   const double drain = 3.0 * t;
-  const double rest = t / 20.0;
-  for (int s = 0; s < n; ++s) {
-    Hot& h = s < cached ? *cache->at[static_cast<std::size_t>(s)] : hotAt(side, s);
-    double energy = h.energy;
-    if (s < OnCourt) {
-      h.seconds += t;
-      h.secondsChanged = true;
-      energy -= drain / h.drainDivisor;
-      energy = std::clamp(energy, 1.0, 100.0);
-    } else {
-      energy = std::min(energy + rest, 100.0);
+  for (int s = 0; s < std::min(n, OnCourt); ++s) {
+    Hot& h = player(s);
+    h.seconds += t;
+    h.secondsChanged = true;
+    const double energy = std::clamp(h.energy - drain / h.drainDivisor, 1.0, 100.0);
+    if (!(energy == h.energy)) {
+      h.energy = energy;
+      h.energyChanged = true;
     }
+  }
+  const double rest = t / 20.0;
+  for (int s = OnCourt; s < n; ++s) {
+    Hot& h = player(s);
+    // A rested player stays at 100.
+    if (h.energy == 100) continue;
+    const double energy = std::min(h.energy + rest, 100.0);
     if (!(energy == h.energy)) {
       h.energy = energy;
       h.energyChanged = true;

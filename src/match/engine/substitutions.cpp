@@ -25,7 +25,7 @@ constexpr std::array<std::array<Position, 3>, OnCourt> Searched = {{
 }};
 
 // A bench player may come in while he has fewer than 6 fouls and no injury.
-bool fit(const Hot& h) {
+inline bool fit(const Hot& h) {
   return h.row && col(*h.row, PlayerGameFouls) < 6 && col(*h.row, PlayerInjuryGames) == 0;
 }
 
@@ -50,22 +50,25 @@ void Match::SubThisPlayerNow(const Value& player) {
     int slot;
     const Hot* hot;
   };
+  Hot* const* slots = slotsOf(side);
   std::array<Candidate, 16> bench;
   int benchCount = 0;
   for (int s = OnCourt; s < n && benchCount < static_cast<int>(bench.size()); ++s)
-    if (s != leaving) bench[benchCount++] = {s, &hotAt(side, s)};
+    if (s != leaving) bench[benchCount++] = {s, slots ? slots[s] : &hotAt(side, s)};
   std::array<Candidate, 16> found;
   int count = 0;
-  auto collect = [&](Position position, bool any) {
-    for (int b = 0; b < benchCount; ++b) {
-      const Candidate& c = bench[static_cast<std::size_t>(b)];
-      if ((any || c.hot->position == position) && fit(*c.hot)) found[count++] = c;
-    }
-  };
   if (leaving < OnCourt)
-    for (Position position : Searched[static_cast<std::size_t>(leaving)])
-      if (position != NoPosition) collect(position, false);
-  if (count == 0) collect(NoPosition, true);
+    for (Position position : Searched[static_cast<std::size_t>(leaving)]) {
+      if (position == NoPosition) continue;
+      for (int b = 0; b < benchCount; ++b) {
+        const Candidate& c = bench[static_cast<std::size_t>(b)];
+        if (c.hot->position == position && fit(*c.hot)) found[count++] = c;
+      }
+    }
+  if (count == 0)
+    for (int b = 0; b < benchCount; ++b)
+      if (fit(*bench[static_cast<std::size_t>(b)].hot))
+        found[count++] = bench[static_cast<std::size_t>(b)];
 
   auto swapWith = [&](int s) { swapSlots(side, leaving, s); };
   // 2. Forced: the first candidate, whatever his energy and minutes.
@@ -116,10 +119,11 @@ void Match::CPUsubs(Value& side, bool homeSide) {
   // minutes; in the fourth quarter everyone else is considered whatever his energy.
   const bool keepRegulars = overtime || (q4 && app.gameMins < 6);
   const int five = std::min(OnCourt, static_cast<int>(side.size()));
+  Hot* const* slots = slotsOf(side);
   int calls = 0;
   int s = 0;
   while (s < five) {
-    const Hot& h = hotAt(side, s);
+    const Hot& h = slots ? *slots[s] : hotAt(side, s);
     const double m = h.plannedMins;
     const double e = h.energy;
     const bool considered =
@@ -131,6 +135,7 @@ void Match::CPUsubs(Value& side, bool homeSide) {
         // The picker reads the player leaving before it swaps him, so his cell may be passed.
         SubThisPlayerNow(side.at(static_cast<std::size_t>(s)));
         AutoOrderTopFive(side);
+        slots = slotsOf(side);
         // Every call, swap or not, starts the scan again with new draws.
         s = 0;
         continue;
