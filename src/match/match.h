@@ -271,6 +271,9 @@ class Match {
   void scored(bool home, int points) { running_[home ? 0 : 1] += points; }
   // The running scores into the numbers and the score texts.
   void showScores();
+  // The scores last written to the screen, and the session they were written in.
+  std::array<int, 2> scoresShown_{};
+  std::uint32_t scoresShownIn_ = 0;
   // A defence-set value of the user's club when the side is the user's, else 0.
   double mod(bool home, int column) const;
   bool userSideIs(bool home) const { return user_ != 0 && (user_ == 1) == home; }

@@ -16,9 +16,12 @@ double col(const Value& player, int column) {
   return player[static_cast<std::size_t>(column)].num();
 }
 // A running counter read as a number; a cell that is not one counts as 0.
-double counter(const Value& player, int column) {
-  double v = col(player, column);
+double counterValue(const Value& cell) {
+  const double v = cell.num();
   return std::isnan(v) ? 0 : v;
+}
+double counter(const Value& player, int column) {
+  return counterValue(player[static_cast<std::size_t>(column)]);
 }
 
 constexpr std::array<int, SingleGameStatisticCount - 2> kPlainStatistics = {
@@ -47,10 +50,13 @@ void BookGame(Value& player, bool playoffs) {
 
 void StreakAfterShot(Value& player, ShotKind kind, bool made) {
   const bool inside = kind == ShotKind::Inside;
-  const int streakColumn = inside ? PlayerInsideStreak : PlayerOutsideStreak;
-  const int bonusColumn = inside ? PlayerInsideHotCold : PlayerOutsideHotCold;
-  double streak = counter(player, streakColumn);
-  double bonus = counter(player, bonusColumn);
+  // The bonus column lies past the streak column, so once it is there neither cell moves.
+  static_assert(PlayerInsideHotCold > PlayerInsideStreak &&
+                PlayerOutsideHotCold > PlayerOutsideStreak);
+  Value& bonusCell = at(player, inside ? PlayerInsideHotCold : PlayerOutsideHotCold);
+  Value& streakCell = at(player, inside ? PlayerInsideStreak : PlayerOutsideStreak);
+  double streak = counterValue(streakCell);
+  double bonus = counterValue(bonusCell);
   if (made) {
     streak = streak <= 0 ? 1 : streak + 1;
     // A three gets hot one make sooner, and its top bonus jumps past 200 to 250.
@@ -64,8 +70,8 @@ void StreakAfterShot(Value& player, ShotKind kind, bool made) {
     if (streak <= -5) bonus -= 50;
     if (bonus <= -200) bonus = -200;
   }
-  at(player, streakColumn) = streak;
-  at(player, bonusColumn) = bonus;
+  streakCell = streak;
+  bonusCell = bonus;
 }
 
 void CarryStreaksIntoNextGame(Value& player) {

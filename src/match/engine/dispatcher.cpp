@@ -94,9 +94,11 @@ void Match::loseBall(const Value& player, bool steal) {
 void Match::StartPossesion() {
   Session session(*this);
   app.Skiptime = true;
-  setPlay(app, play::Offense);
   const bool homeBall = app.possesion;
   if (app.pendingTimeout && userSideIs(homeBall)) {
+    // After the time-out the possession goes straight to the shot. Every other way on from
+    // here, a lost ball or the shot, names the next play itself.
+    setPlay(app, play::Offense);
     flushHot();
     plan.GoForTimeout();
     return;
