@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "model/player_ratings.h"
 #include "people/development/development.h"
@@ -119,21 +120,54 @@ const std::array<Rating, SkillCount> kRatingOfSkill = [] {
   return ratings;
 }();
 
+// A skill's form history and its last entry. The fourteen histories of a record lie far apart
+// in memory, so a development reads all their ends before its first step, fetching the lists
+// in one round and their last entries in the next: the reads then overlap instead of waiting
+// one after another. No step changes another skill's history.
+struct History {
+  List* entries = nullptr;  // nullptr: no history to continue
+  double last = 0;
+};
+
+History HistoryOf(Value& p, int formColumn) {
+  List& cells = p.items();
+  const auto f = static_cast<std::size_t>(formColumn);
+  if (f >= cells.size() || !cells[f].isList() || cells[f].empty()) return {};
+  List& entries = cells[f].items();
+  return {&entries, entries.back().num()};
+}
+
+std::array<History, SkillCount> ReadHistories(Value& p) {
+  const List& cells = std::as_const(p).items();
+  auto listed = [&cells](int f) -> const List* {
+    const auto c = static_cast<std::size_t>(f);
+    return c < cells.size() ? &cells[c].items() : nullptr;
+  };
+  for (int f : PlayerDevelopedForms)
+    if (const List* entries = listed(f)) __builtin_prefetch(entries);
+  for (int f : PlayerDevelopedForms)
+    if (const List* entries = listed(f); entries && !entries->empty())
+      __builtin_prefetch(&entries->back());
+  std::array<History, SkillCount> histories;
+  for (int f : PlayerDevelopedForms)
+    histories[static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)] = HistoryOf(p, f);
+  return histories;
+}
+
 // One skill's step. The draw is made whatever the record holds, so the draws of a
 // development keep their order.
-void StepSkill(Random& random, Value& p, const StepInputs& in, int formColumn, int trainingColumn) {
+void StepSkill(Random& random, Value& p, const StepInputs& in, const History& history,
+               int formColumn, int trainingColumn) {
   const int skill = formColumn - PlayerFormInsideShotAttempts;
   const double c = CoachTerm(in, skill);
   const double u = random.next() * 100;
-  // The record's cells are read straight: a step runs about 400 times a match.
-  List& cells = p.items();
-  const auto f = static_cast<std::size_t>(formColumn);
-  if (f >= cells.size() || !cells[f].isList() || cells[f].empty()) return;
-  List& entries = cells[f].items();
-  const double last = entries.back().num();
+  if (history.entries == nullptr) return;
+  const double last = history.last;
   // A damaged history is left as it is rather than continued from a NaN.
   if (!std::isfinite(last)) return;
 
+  // The record's cells are read straight: a step runs about 400 times a match.
+  const List& cells = p.items();
   const auto t = static_cast<std::size_t>(trainingColumn);
   const double level = t < cells.size() ? cells[t].num() : std::nan("");
   const double r =
@@ -147,7 +181,7 @@ void StepSkill(Random& random, Value& p, const StepInputs& in, int formColumn, i
   // A record missing an input holds the skill where it is, so every history keeps its length.
   if (!std::isfinite(s)) s = 0;
   const double v = clamp(last + s, 1, 120);
-  entries.emplace_back(v);
+  history.entries->emplace_back(v);
   WriteRatingBack(p, kRatingOfSkill[static_cast<std::size_t>(skill)], v);
 }
 
@@ -158,15 +192,20 @@ void People::ProgressStatline(int player, int formColumn, int trainingColumn) {
   if (p == nullptr || !PlayerDevelopedForms.contains(formColumn) ||
       !PlayerTrainingLevels.contains(trainingColumn))
     return;
-  StepSkill(app.random, *p, ReadInputs(app, *p), formColumn, trainingColumn);
+  const StepInputs in = ReadInputs(app, *p);
+  StepSkill(app.random, *p, in, HistoryOf(*p, formColumn), formColumn, trainingColumn);
 }
 
 void People::DevelopSkills(int player) {
   Value* p = playerAt(app, player);
   if (p == nullptr) return;
   const StepInputs in = ReadInputs(app, *p);
+  const std::array<History, SkillCount> histories = ReadHistories(*p);
   // Passing is stepped before Ball Security, whose write-back divides the new assists.
-  for (int f : PlayerDevelopedForms) StepSkill(app.random, *p, in, f, f + PlayerTrainingFromForm);
+  for (int f : PlayerDevelopedForms)
+    StepSkill(app.random, *p, in,
+              histories[static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)], f,
+              f + PlayerTrainingFromForm);
 }
 
 void People::playerProgression(int player) {
