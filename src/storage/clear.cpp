@@ -32,7 +32,6 @@ store::Status FranchiseApp::FactoryReset() {
   // Every shared and slot key goes; the factory build writes the shared keys again, with
   // VornChampions as the program holds it.
   store::Status cleared = QX27().clearAll();
-  saveState.forget();
   saveState.lastSave = store::Status::success();
   if (!cleared) trace("Factory reset: the store could not be cleared: " + cleared.message);
   FirstRunThrough = Value();

@@ -36,15 +36,12 @@ store::Status FranchiseApp::loadData() {
   // 2. The shared keys. Unusable ones (missing, undecodable, unsound) vouch for nothing: the
   // factory league is built and stored again, and the slots stay as they are.
   model::League shared;
-  std::map<std::string, Fingerprint, std::less<>> fingerprints;
-  if (store::Status sharedRead = readShared(db, shared, fingerprints); sharedRead) {
+  if (store::Status sharedRead = readShared(db, shared); sharedRead) {
     for (const Field& f : SharedFields) this->*f.member = std::move(shared.*f.member);
-    saveState.shared = std::move(fingerprints);
     saveState.sharedFromStore = true;
     TeamInfo = clone(DefaultTeam);
   } else {
     trace("Shared keys unusable (" + sharedRead.message + "): rebuilding the factory league");
-    saveState.forget();
     saveState.sharedFromStore = false;
     LoadFactoryData();
   }

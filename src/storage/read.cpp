@@ -18,9 +18,7 @@ Status readKey(store::KeyValueStore& db, const std::string& key, Value& into) {
 
 }  // namespace
 
-store::Status readShared(store::KeyValueStore& db, model::League& into,
-                         std::map<std::string, Fingerprint, std::less<>>& fingerprints) {
-  fingerprints.clear();
+store::Status readShared(store::KeyValueStore& db, model::League& into) {
   for (const Field& f : SharedFields) {
     const std::string key(f.name);
     Value& field = into.*f.member;
@@ -28,12 +26,10 @@ store::Status readShared(store::KeyValueStore& db, model::League& into,
     if (f.member == &model::League::VornChampions) {
       // The last champion is no part of the league: missing, unreadable or naming no team, he
       // is forgotten (and written again at the next save) and the league stays.
-      if (read) fingerprints[key] = fingerprintOf(field);
       if (!read || !isChampion(field)) field = Value();
       continue;
     }
     if (!read) return read;
-    fingerprints[key] = fingerprintOf(field);
   }
   return checkShared(into);
 }

@@ -1,19 +1,16 @@
 // Reading the store into a staging league, checked, before anything reaches the live game.
 #pragma once
-#include <map>
 #include <string>
 
 #include "model/league.h"
 #include "platform/store/store.h"
-#include "storage/fingerprint.h"
 
 namespace qx::storage {
 
-// The ten shared keys read into `into`, with the fingerprint of each value as stored. Fails when
-// a key is missing or undecodable or the default league is unsound; a VornChampions that is
-// missing, undecodable or names no team reads as unset instead of failing the rest.
-store::Status readShared(store::KeyValueStore& db, model::League& into,
-                         std::map<std::string, Fingerprint, std::less<>>& fingerprints);
+// The ten shared keys read into `into`. Fails when a key is missing or undecodable or the
+// default league is unsound; a VornChampions that is missing, undecodable or names no team reads
+// as unset instead of failing the rest.
+store::Status readShared(store::KeyValueStore& db, model::League& into);
 
 // What a slot holds.
 struct SlotRead {

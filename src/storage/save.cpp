@@ -1,8 +1,6 @@
 // saveData: the shared keys, the active slot's keys, then one commit. A save is one transaction,
 // so a crash or a kill before the commit leaves the previous save whole, shared keys included.
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "app/franchise_app.h"
 #include "model/game_variables.h"
@@ -22,17 +20,9 @@ store::Status FranchiseApp::saveData() {
   using namespace storage;
   store::KeyValueStore& db = QX27();
 
-  // 1. The shared keys. The default league rarely changes between saves, so only the keys
-  // whose content differs from what the store holds are written again.
-  std::vector<std::pair<std::string, Fingerprint>> written;
-  for (const Field& f : SharedFields) {
-    const Value& v = this->*f.member;
-    Fingerprint fp = fingerprintOf(v);
-    auto held = saveState.shared.find(f.name);
-    if (held != saveState.shared.end() && held->second == fp) continue;
-    db.set(std::string(f.name), v);
-    written.emplace_back(f.name, fp);
-  }
+  // 1. The shared keys. The default league rarely changes between saves: the store writes only
+  // what differs from what it holds, and of the large lists only the records that differ.
+  for (const Field& f : SharedFields) db.set(std::string(f.name), this->*f.member);
 
   // 2. The active slot: every list whole, unset positions included (a bracket array may hold a
   // winner behind an unset position 0). The store keeps its own encoded copy of each value, as
@@ -46,12 +36,7 @@ store::Status FranchiseApp::saveData() {
 
   // 3. One commit. Its outcome is what the caller shows.
   store::Status status = db.flush();
-  if (status) {
-    for (auto& [key, fp] : written) saveState.shared[key] = fp;
-  } else {
-    saveState.forget();
-    trace("Save failed: " + status.message);
-  }
+  if (!status) trace("Save failed: " + status.message);
   saveState.lastSave = status;
   return status;
 }

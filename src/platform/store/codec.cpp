@@ -15,6 +15,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <msgpack.hpp>
 
 #include "platform/store/store.h"
@@ -65,13 +66,23 @@ int countBytes(std::size_t n) {
   return bytes;
 }
 
-// Appends to a string through a raw cursor; the string is cut to what was written at the end.
+// The buffer an encoding is written into, kept from one encoding to the next: it grows without
+// being filled first (a string fills every byte it grows by), and each encoding copies out only
+// the bytes it wrote.
+struct Scratch {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+};
+thread_local Scratch scratch;
+
+// Writes into the scratch buffer through a raw cursor.
 class Encoder {
  public:
-  explicit Encoder(std::string& out) : out_(out), at_(out.size()) { grow(0); }
+  Encoder() : data_(scratch.data.get()), room_(scratch.size) {}
   Encoder(const Encoder&) = delete;
   Encoder& operator=(const Encoder&) = delete;
-  ~Encoder() { out_.resize(at_); }
+
+  void appendTo(std::string& out) const { out.append(data_, at_); }
 
   bool value(const Value& v, std::size_t depth) {
     switch (v.kind()) {
@@ -107,9 +118,13 @@ class Encoder {
     return data_ + at_;
   }
   [[gnu::noinline]] void grow(std::size_t n) {
-    out_.resize(std::max(2 * out_.size(), at_ + n + 256));
-    data_ = out_.data();
-    room_ = out_.size();
+    const std::size_t size = std::max(2 * room_, at_ + n + 4096);
+    auto bigger = std::make_unique<char[]>(size);
+    if (at_) std::memcpy(bigger.get(), data_, at_);
+    scratch.data = std::move(bigger);
+    scratch.size = size;
+    data_ = scratch.data.get();
+    room_ = size;
   }
   void put(char c) {
     *room(1) = c;
@@ -241,11 +256,9 @@ class Encoder {
     return true;
   }
 
-  std::string& out_;
-  std::size_t at_;
-  // out_'s buffer and size, kept at hand while writing.
-  char* data_ = nullptr;
-  std::size_t room_ = 0;
+  char* data_;
+  std::size_t room_;
+  std::size_t at_ = 0;
 };
 
 // The numbers of a packed list, or nullopt when its bytes do not make one exactly.
@@ -363,25 +376,22 @@ bool setError(std::string* error, const std::string& message) {
 }  // namespace
 
 bool encodeInto(const Value& v, std::size_t depth, std::string& out) {
-  return Encoder(out).value(v, depth);
+  Encoder e;
+  if (!e.value(v, depth)) return false;
+  e.appendTo(out);
+  return true;
 }
 
 bool encodeListHead(std::size_t n, std::string& out) {
-  return Encoder(out).listHead(n);
+  Encoder e;
+  if (!e.listHead(n)) return false;
+  e.appendTo(out);
+  return true;
 }
 
 std::optional<std::string> encode(const Value& v) {
   std::string out;
   if (!encodeInto(v, 0, out)) return std::nullopt;
-  return out;
-}
-
-std::optional<EncodedList> encodeByElement(const Value& list) {
-  EncodedList out;
-  if (!encodeListHead(list.size(), out.head)) return std::nullopt;
-  out.elements.reserve(list.size());
-  for (const Value& e : list.items())
-    if (!encodeInto(e, 1, out.elements.emplace_back())) return std::nullopt;
   return out;
 }
 

@@ -1,5 +1,5 @@
-// The encoder both stores share (inside the store only): values appended to a buffer the caller
-// keeps, so a save that encodes many parts reuses the buffers of the last one.
+// The encoder both stores share (inside the store only): the bytes of a value appended to a
+// string the caller keeps.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -8,9 +8,8 @@
 
 namespace qx::store {
 
-// Appends the bytes of v, which stands `depth` lists deep, to out. False (out then holds a
-// partial value) when v nests deeper than kMaxDepth or holds a text or list too long for the
-// format.
+// Appends the bytes of v, which stands `depth` lists deep, to out. False (out unchanged) when v
+// nests deeper than kMaxDepth or holds a text or list too long for the format.
 bool encodeInto(const Value& v, std::size_t depth, std::string& out);
 
 // The head of a list of n elements, appended; false when n is too long for the format.

@@ -1,19 +1,59 @@
-// The store held in memory, kept encoded like the file store.
+// The store held in memory, kept encoded like the file store, large lists in parts.
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
+#include "platform/store/parts.h"
 #include "platform/store/store.h"
 
 namespace qx::store {
 
 // What a restarted program would find: the committed keys only.
 struct MemoryStore::Disk {
-  std::map<std::string, std::string> committed;
+  // What a key holds: its value's bytes whole, or a large list's head and one part an element.
+  struct Held {
+    std::string bytes;
+    bool inParts = false;
+    std::vector<std::string> parts;
+    // Commits of this key: parts staged over one commit are never laid over another.
+    std::uint64_t commits = 0;
+  };
+  std::map<std::string, Held> committed;
+  std::uint64_t commits = 0;  // by every handle
 };
 
-MemoryStore::MemoryStore() : disk_(std::make_shared<Disk>()) {}
+// A key as the open save writes it: removed, whole, or in parts over the parts it holds.
+struct MemoryStore::Staged {
+  bool removed = false;
+  bool inParts = false;
+  std::string bytes;                              // the value, or the list's head
+  std::vector<std::optional<std::string>> parts;  // nullopt: the part held
+  std::uint64_t base = 0;                         // the key's commits when first staged
+};
 
-MemoryStore::MemoryStore(const MemoryStore& other) : KeyValueStore(), disk_(other.disk_) {}
+// What one handle stages, and the copies it knows of the committed parts.
+struct MemoryStore::Handle {
+  std::map<std::string, Staged> staged;
+  std::string stagingError;
+  // Valid while the disk has seen copiesOf commits and the open save (if any) staged them.
+  std::unordered_map<std::string, PartCopies> copies;
+  std::uint64_t copiesOf = 0;
+  bool open = false;
+
+  void begin(std::uint64_t diskCommits) {
+    if (open) return;
+    if (diskCommits != copiesOf) copies.clear();
+    copiesOf = diskCommits;
+    open = true;
+  }
+};
+
+MemoryStore::MemoryStore() : disk_(std::make_shared<Disk>()), handle_(std::make_unique<Handle>()) {}
+
+MemoryStore::MemoryStore(const MemoryStore& other)
+    : KeyValueStore(), disk_(other.disk_), handle_(std::make_unique<Handle>()) {}
+
+MemoryStore::~MemoryStore() = default;
 
 MemoryStore MemoryStore::copyOfContents() const {
   MemoryStore copy;
@@ -21,85 +61,179 @@ MemoryStore MemoryStore::copyOfContents() const {
   return copy;
 }
 
-const std::string* MemoryStore::find(const std::string& key) const {
-  if (auto s = staged_.find(key); s != staged_.end()) return s->second ? &*s->second : nullptr;
-  auto c = disk_->committed.find(key);
-  return c == disk_->committed.end() ? nullptr : &c->second;
-}
-
 void MemoryStore::dropStaged() {
-  staged_.clear();
-  stagingError_.clear();
+  handle_->staged.clear();
+  handle_->stagingError.clear();
+  handle_->open = false;
 }
 
 bool MemoryStore::has(const std::string& key) {
-  return find(key) != nullptr;
+  if (auto s = handle_->staged.find(key); s != handle_->staged.end()) return !s->second.removed;
+  return disk_->committed.count(key) > 0;
 }
 
 std::optional<Value> MemoryStore::get(const std::string& key, std::string* error) {
   if (error) error->clear();
-  const std::string* bytes = find(key);
-  if (!bytes) return std::nullopt;
+  const auto s = handle_->staged.find(key);
+  const Staged* staged = s == handle_->staged.end() ? nullptr : &s->second;
+  const auto c = disk_->committed.find(key);
+  const Disk::Held* held = c == disk_->committed.end() ? nullptr : &c->second;
+  if (staged ? staged->removed : !held) return std::nullopt;
   std::string why;
-  std::optional<Value> v = decode(*bytes, &why);
-  if (!v && error) *error = "key " + key + ": " + why;
-  return v;
+  auto fail = [&]() -> std::optional<Value> {
+    if (error) *error = "key " + key + ": " + why;
+    return std::nullopt;
+  };
+  const bool inParts = staged ? staged->inParts : held->inParts;
+  if (!inParts) {
+    std::optional<Value> v = decode(staged ? staged->bytes : held->bytes, &why);
+    return v ? v : fail();
+  }
+  const std::size_t count = staged ? staged->parts.size() : held->parts.size();
+  Value list = Value::emptyList();
+  List& items = list.items();
+  items.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool own = staged && staged->parts[i];
+    if (!own && !(held && held->inParts && i < held->parts.size())) {
+      why = "stored value is missing a part";
+      return fail();
+    }
+    std::optional<Value> element = decode(own ? *staged->parts[i] : held->parts[i], &why);
+    if (!element) return fail();
+    items.push_back(std::move(*element));
+  }
+  return list;
 }
 
 void MemoryStore::set(const std::string& key, const Value& value) {
-  std::optional<std::string> bytes = encode(value);
-  if (!bytes) {
-    if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
+  Handle& h = *handle_;
+  h.begin(disk_->commits);
+  auto fail = [&] {
+    if (h.stagingError.empty()) h.stagingError = "value under key " + key + " nests too deep";
+  };
+  const auto c = disk_->committed.find(key);
+  const Disk::Held* held = c == disk_->committed.end() ? nullptr : &c->second;
+  auto s = h.staged.find(key);
+  Staged* prior = s == h.staged.end() ? nullptr : &s->second;
+  Staged next;
+  next.base = prior ? prior->base : held ? held->commits : 0;
+  if (!keptInParts(value)) {
+    h.copies.erase(key);
+    std::optional<std::string> bytes = encode(value);
+    if (!bytes) return fail();
+    next.bytes = std::move(*bytes);
+    h.staged[key] = std::move(next);
     return;
   }
-  staged_[key] = std::move(*bytes);
+  // The parts a read sees now: those this save staged, over those committed.
+  std::size_t heldCount = 0;
+  if (prior)
+    heldCount = prior->removed || !prior->inParts ? 0 : prior->parts.size();
+  else if (held && held->inParts)
+    heldCount = held->parts.size();
+  const HeldPart heldPart = [&](std::size_t i) -> std::optional<std::string> {
+    if (prior && prior->parts[i]) return *prior->parts[i];
+    if (held && held->inParts && i < held->parts.size()) return held->parts[i];
+    return std::nullopt;
+  };
+  std::optional<PartWrites> writes = planParts(value, heldCount, h.copies[key], heldPart);
+  if (!writes) return fail();
+  next.inParts = true;
+  next.bytes = std::move(writes->head);
+  next.parts.resize(writes->count);
+  if (heldCount > 0 && prior)
+    for (std::size_t i = 0; i < std::min(heldCount, writes->count); ++i)
+      next.parts[i] = std::move(prior->parts[i]);
+  for (auto& [i, bytes] : writes->changed) next.parts[i] = std::move(bytes);
+  h.staged[key] = std::move(next);
 }
 
 void MemoryStore::remove(const std::string& key) {
-  staged_[key] = std::nullopt;
+  handle_->begin(disk_->commits);
+  Staged& s = handle_->staged[key];
+  const auto c = disk_->committed.find(key);
+  s = Staged();
+  s.removed = true;
+  s.base = c == disk_->committed.end() ? 0 : c->second.commits;
+  handle_->copies.erase(key);
 }
 
 Status MemoryStore::flush() {
-  if (!stagingError_.empty()) {
-    Status st = Status::failure(stagingError_);
+  Handle& h = *handle_;
+  auto failed = [&](std::string why) {
     dropStaged();
-    return st;
-  }
+    // The copies may hold what this save staged.
+    h.copies.clear();
+    return Status::failure(std::move(why));
+  };
+  if (!h.stagingError.empty()) return failed(h.stagingError);
   if (failNextFlush || refuseWrites) {
     failNextFlush = false;
-    dropStaged();
-    return Status::failure("the write was refused");
+    return failed("the write was refused");
   }
-  for (auto& [key, bytes] : staged_) {
-    if (bytes)
-      disk_->committed[key] = std::move(*bytes);
-    else
+  // Parts left as they were are parts of the commit they were staged over.
+  for (const auto& [key, s] : h.staged) {
+    if (!s.inParts ||
+        std::all_of(s.parts.begin(), s.parts.end(), [](const auto& p) { return p.has_value(); }))
+      continue;
+    const auto c = disk_->committed.find(key);
+    if (c == disk_->committed.end() || !c->second.inParts || c->second.commits != s.base)
+      return failed("key " + key + " was saved by another handle meanwhile");
+  }
+  partsWritten_ = 0;
+  for (auto& [key, s] : h.staged) {
+    if (s.removed) {
       disk_->committed.erase(key);
+      continue;
+    }
+    Disk::Held& held = disk_->committed[key];
+    if (!s.inParts || !held.inParts) held.parts.clear();
+    held.parts.resize(s.parts.size());
+    for (std::size_t i = 0; i < s.parts.size(); ++i)
+      if (s.parts[i]) {
+        held.parts[i] = std::move(*s.parts[i]);
+        ++partsWritten_;
+      }
+    held.bytes = std::move(s.bytes);
+    held.inParts = s.inParts;
+    ++held.commits;
   }
+  // Another handle's commit since the copies were known may have changed any key.
+  if (disk_->commits != h.copiesOf) h.copies.clear();
+  h.copiesOf = ++disk_->commits;
   dropStaged();
   return Status::success();
 }
 
 Status MemoryStore::clearAll() {
   dropStaged();
+  handle_->copies.clear();
   if (refuseWrites) return Status::failure("the write was refused");
   disk_->committed.clear();
+  ++disk_->commits;
   return Status::success();
 }
 
 std::vector<std::string> MemoryStore::keys() {
   std::vector<std::string> out;
-  for (const auto& [key, bytes] : disk_->committed)
-    if (!staged_.count(key)) out.push_back(key);
-  for (const auto& [key, bytes] : staged_)
-    if (bytes) out.push_back(key);
+  for (const auto& [key, held] : disk_->committed)
+    if (!handle_->staged.count(key)) out.push_back(key);
+  for (const auto& [key, staged] : handle_->staged)
+    if (!staged.removed) out.push_back(key);
   std::sort(out.begin(), out.end());
   return out;
 }
 
 void MemoryStore::setRaw(const std::string& key, std::string bytes) {
-  staged_.erase(key);
-  disk_->committed[key] = std::move(bytes);
+  handle_->staged.erase(key);
+  handle_->copies.erase(key);
+  Disk::Held& held = disk_->committed[key];
+  held.bytes = std::move(bytes);
+  held.inParts = false;
+  held.parts.clear();
+  ++held.commits;
+  ++disk_->commits;
 }
 
 }  // namespace qx::store

@@ -2,48 +2,13 @@
 // pages given back afterwards.
 #include "platform/store/sqlite_store.h"
 
-#include <bit>
-#include <cstring>
-#include <numeric>
-
 namespace qx::store {
 
 namespace {
 
-// A list this long and this large is kept element by element: a save after a game then writes
-// the players who changed, not the whole league.
-constexpr std::size_t kPartsFromElements = 32;
-constexpr std::size_t kPartsFromBytes = 128 * 1024;
 // The log is copied into the file and cut once a commit leaves it longer than this, so the file
 // and its log together stay near the size of the saves they hold.
 constexpr long long kLogBoundBytes = 512 * 1024;
-
-std::optional<Staging> stagingOf(const Value& value) {
-  Staging out;
-  Stored& form = out.form;
-  if (value.isList() && value.size() >= kPartsFromElements && !value[0].isNumber()) {
-    std::optional<EncodedList> list = encodeByElement(value);
-    if (!list) return std::nullopt;
-    const std::size_t total =
-        std::accumulate(list->elements.begin(), list->elements.end(), list->head.size(),
-                        [](std::size_t n, const std::string& e) { return n + e.size(); });
-    form.bytes = std::move(list->head);
-    if (total >= kPartsFromBytes) {
-      form.inParts = true;
-      form.parts.reserve(list->elements.size());
-      for (const std::string& e : list->elements) form.parts.push_back(printOf(e));
-      out.parts = std::move(list->elements);
-      return out;
-    }
-    form.bytes.reserve(total);
-    for (const std::string& e : list->elements) form.bytes += e;
-    return out;
-  }
-  std::optional<std::string> bytes = encode(value);
-  if (!bytes) return std::nullopt;
-  form.bytes = std::move(*bytes);
-  return out;
-}
 
 // The element count a list's head announces: fixarray, array 16 or array 32.
 std::optional<std::size_t> listHeadCount(const std::string& head) {
@@ -99,6 +64,8 @@ void SqliteStore::rollback() {
   inTransaction_ = false;
   staged_.clear();
   stagingError_.clear();
+  // The copies may hold what the dropped save staged.
+  copies_.clear();
 }
 
 const Stored* SqliteStore::known(const std::string& key) const {
@@ -110,7 +77,10 @@ const Stored* SqliteStore::known(const std::string& key) const {
 void SqliteStore::forgetIfChangedElsewhere() {
   sqlite::Use use(dataVersion_);
   long long version = use.step() == SQLITE_ROW ? use.columnInt(0) : -1;
-  if (version == -1 || version != seenDataVersion_) committed_.clear();
+  if (version == -1 || version != seenDataVersion_) {
+    committed_.clear();
+    copies_.clear();
+  }
   seenDataVersion_ = version;
 }
 
@@ -138,6 +108,7 @@ std::optional<Value> SqliteStore::get(const std::string& key, std::string* err) 
     stored.bytes = use.columnBytes(0);
     stored.inParts = !use.columnIsNull(1);
     partCount = use.columnInt(1);
+    stored.parts = stored.inParts && partCount > 0 ? static_cast<std::size_t>(partCount) : 0;
   }
   if (!stored.inParts) {
     v = decode(stored.bytes, &why);
@@ -149,7 +120,6 @@ std::optional<Value> SqliteStore::get(const std::string& key, std::string* err) 
     Value list = Value::emptyList();
     List& items = list.items();
     items.reserve(*count);
-    stored.parts.reserve(*count);
     sqlite::Use use(selectParts_);
     int rc = use.text(1, key).step();
     for (; rc == SQLITE_ROW; rc = use.step()) {
@@ -159,7 +129,6 @@ std::optional<Value> SqliteStore::get(const std::string& key, std::string* err) 
       std::optional<Value> element = decode(bytes, &why);
       if (!element) return fail("key " + key + ": " + why);
       items.push_back(std::move(*element));
-      stored.parts.push_back(printOf(bytes));
     }
     if (rc != SQLITE_DONE) return fail(error("reading key " + key).message);
     if (items.size() != *count) return fail("key " + key + ": stored value is missing a part");
@@ -171,47 +140,79 @@ std::optional<Value> SqliteStore::get(const std::string& key, std::string* err) 
   return v;
 }
 
-bool SqliteStore::writeStored(const std::string& key, const Staging& now, const Stored* before) {
-  const std::vector<PartPrint>& prints = now.form.parts;
+std::optional<std::string> SqliteStore::heldPart(const std::string& key, std::size_t i) {
+  sqlite::Use use(selectPart_);
+  if (use.text(1, key).integer(2, static_cast<long long>(i)).step() != SQLITE_ROW)
+    return std::nullopt;
+  return use.columnBytes(0);
+}
+
+bool SqliteStore::setWhole(const std::string& key, const Value& value, const Stored* before) {
+  copies_.erase(key);
+  std::optional<std::string> bytes = encode(value);
+  if (!bytes) {
+    if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
+    return true;
+  }
+  Stored now;
+  now.bytes = std::move(*bytes);
+  if (before && *before == now) return true;
   {
     sqlite::Use use(upsert_);
-    use.text(1, key).blob(2, now.form.bytes);
-    if (now.form.inParts) use.integer(3, static_cast<long long>(prints.size()));
+    if (use.text(1, key).blob(2, now.bytes).step() != SQLITE_DONE) return false;
+  }
+  // The parts of the list the key held, or of whatever an unknown key held.
+  if (!before || before->inParts) {
+    sqlite::Use use(erasePartsFrom_);
+    if (use.text(1, key).integer(2, 0).step() != SQLITE_DONE) return false;
+  }
+  staged_[key] = std::move(now);
+  return true;
+}
+
+bool SqliteStore::setInParts(const std::string& key, const Value& value, const Stored* before) {
+  // Of a key whose form is not known every part is written; of a known one, those that differ.
+  const std::size_t held = before && before->inParts ? before->parts : 0;
+  std::optional<PartWrites> writes =
+      planParts(value, held, copies_[key], [&](std::size_t i) { return heldPart(key, i); });
+  if (!writes) {
+    if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
+    return true;
+  }
+  Stored now;
+  now.inParts = true;
+  now.bytes = std::move(writes->head);
+  now.parts = writes->count;
+  if (before && *before == now && writes->changed.empty()) return true;
+  {
+    sqlite::Use use(upsert_);
+    use.text(1, key).blob(2, now.bytes).integer(3, static_cast<long long>(now.parts));
     if (use.step() != SQLITE_DONE) return false;
   }
-  for (std::size_t i = 0; i < prints.size(); ++i) {
-    const bool same =
-        before && before->inParts && i < before->parts.size() && before->parts[i] == prints[i];
-    if (same) continue;
+  for (const auto& [i, bytes] : writes->changed) {
     sqlite::Use use(upsertPart_);
-    if (use.text(1, key).integer(2, static_cast<long long>(i)).blob(3, now.parts[i]).step() !=
-        SQLITE_DONE)
+    if (use.text(1, key).integer(2, static_cast<long long>(i)).blob(3, bytes).step() != SQLITE_DONE)
       return false;
   }
-  // Parts past the new end, or every part when the key is kept whole now.
-  const bool mayHoldMore = !before || (before->inParts && before->parts.size() > prints.size());
-  if (mayHoldMore) {
+  // Parts past the new end, or any part an unknown key left.
+  if (!before || held > now.parts) {
     sqlite::Use use(erasePartsFrom_);
-    if (use.text(1, key).integer(2, static_cast<long long>(prints.size())).step() != SQLITE_DONE)
+    if (use.text(1, key).integer(2, static_cast<long long>(now.parts)).step() != SQLITE_DONE)
       return false;
   }
+  staged_[key] = std::move(now);
   return true;
 }
 
 void SqliteStore::set(const std::string& key, const Value& value) {
-  std::optional<Staging> now = stagingOf(value);
-  if (!now) {
-    if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
-    return;
-  }
-  if (!openTransaction()) return;
+  if (!stagingError_.empty() || !openTransaction()) return;
   const Stored* before = known(key);
-  if (before && *before == now->form) return;
-  if (!writeStored(key, *now, before)) {
+  const bool written =
+      keptInParts(value) ? setInParts(key, value, before) : setWhole(key, value, before);
+  if (!written) {
+    copies_.erase(key);
     stagingFailed("writing key " + key);
-    return;
   }
-  staged_[key] = std::move(now->form);
 }
 
 void SqliteStore::remove(const std::string& key) {
@@ -223,6 +224,7 @@ void SqliteStore::remove(const std::string& key) {
     stagingFailed("removing key " + key);
     return;
   }
+  copies_.erase(key);
   staged_[key] = std::nullopt;
 }
 
@@ -298,36 +300,6 @@ std::vector<std::string> SqliteStore::keys() {
   sqlite::Use use(listKeys_);
   while (use.step() == SQLITE_ROW) out.push_back(use.columnText(0));
   return out;
-}
-
-PartPrint printOf(std::string_view bytes) {
-  // Two lanes with unrelated mixing over the bytes eight at a time, then a final avalanche.
-  std::uint64_t a = 0x243F6A8885A308D3ull ^ bytes.size();
-  std::uint64_t b = 0x13198A2E03707344ull + bytes.size();
-  auto mix = [&](std::uint64_t w) {
-    a = (a ^ w) * 0x9E3779B97F4A7C15ull;
-    a ^= a >> 29;
-    b = std::rotl(b + w * 0xC2B2AE3D27D4EB4Full, 31) * 0x165667B19E3779F9ull;
-  };
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, bytes.data() + i, 8);
-    mix(w);
-  }
-  if (i < bytes.size()) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, bytes.data() + i, bytes.size() - i);
-    mix(w);
-  }
-  auto finish = [](std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
-  };
-  return {finish(a), finish(b)};
 }
 
 }  // namespace qx::store

@@ -9,28 +9,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/store/parts.h"
 #include "platform/store/sqlite_statement.h"
 #include "platform/store/store.h"
 
 namespace qx::store {
 
-// A part's bytes told apart by two unrelated 64-bit hashes: a save compares these instead of
-// keeping a copy of every part it read or wrote.
-using PartPrint = std::array<std::uint64_t, 2>;
-PartPrint printOf(std::string_view bytes);
-
-// What a key holds in the file: its whole bytes, or a list's head and one part an element.
+// What a key holds in the file: its whole bytes, or a list's head and how many parts follow.
 struct Stored {
   bool inParts = false;
   std::string bytes;  // whole: the value; in parts: the list's head
-  std::vector<PartPrint> parts;
+  std::size_t parts = 0;
   bool operator==(const Stored&) const = default;
-};
-
-// A value as a save is about to write it: the stored form, and the parts' bytes.
-struct Staging {
-  Stored form;
-  std::vector<std::string> parts;
 };
 
 class SqliteStore final : public KeyValueStore {
@@ -64,20 +54,27 @@ class SqliteStore final : public KeyValueStore {
   const Stored* known(const std::string& key) const;
   // Drops what is known of the file when another connection has committed to it since.
   void forgetIfChangedElsewhere();
-  bool writeStored(const std::string& key, const Staging& now, const Stored* before);
+  bool setWhole(const std::string& key, const Value& value, const Stored* before);
+  bool setInParts(const std::string& key, const Value& value, const Stored* before);
+  // The bytes of part i of key as the file holds them now, this save's writes included.
+  std::optional<std::string> heldPart(const std::string& key, std::size_t i);
   // After a commit: the log is copied into the file and cut once it has grown past its bound.
   void checkpointIfLong();
 
   sqlite::Db db_;  // declared first: the statements are finalised before it closes
   bool readOnly_ = false;
-  sqlite::Statement begin_, commit_, rollback_, select_, selectParts_, exists_, upsert_,
-      upsertPart_, erase_, erasePartsFrom_, eraseAll_, eraseAllParts_, listKeys_, dataVersion_;
+  sqlite::Statement begin_, commit_, rollback_, select_, selectParts_, selectPart_, exists_,
+      upsert_, upsertPart_, erase_, erasePartsFrom_, eraseAll_, eraseAllParts_, listKeys_,
+      dataVersion_;
   bool inTransaction_ = false;
   std::string stagingError_;
   // Saves rewrite only what changed: most keys (the default league) rarely do, and of a large
   // list only the elements that changed.
   std::unordered_map<std::string, Stored> committed_;
   std::unordered_map<std::string, std::optional<Stored>> staged_;  // nullopt: removed
+  // Copies of the elements of the keys kept in parts, as this save or the last commit left them;
+  // dropped with committed_, and at a rollback.
+  std::unordered_map<std::string, PartCopies> copies_;
   // SQLite's count of commits by other connections when committed_ was last known right.
   long long seenDataVersion_ = -1;
   long long pageSize_ = 4096;

@@ -228,6 +228,7 @@ Status SqliteStore::prepareStatements(OpenFault& fault) {
       {rollback_, "ROLLBACK"},
       {select_, "SELECT value, parts FROM kv WHERE key = ?1"},
       {selectParts_, "SELECT part, value FROM kv_part WHERE key = ?1 ORDER BY part"},
+      {selectPart_, "SELECT value FROM kv_part WHERE key = ?1 AND part = ?2"},
       {exists_, "SELECT 1 FROM kv WHERE key = ?1"},
       {upsert_,
        "INSERT INTO kv (key, value, parts) VALUES (?1, ?2, ?3) "

@@ -49,15 +49,17 @@ class KeyValueStore {
 };
 
 // Held in memory: tests and headless runs. Values are kept encoded, so a round trip goes through
-// the same encoder as the file store. A copy is another handle on the same committed contents,
-// as a program restarted on the same store would open it: it sees nothing of the staged writes
-// of the handle it was copied from. failNextFlush makes the next flush fail and keeps the
-// previous contents (a disk that refused the write).
+// the same encoder as the file store, and large lists in parts as the file store keeps them. A
+// copy is another handle on the same committed contents, as a program restarted on the same
+// store would open it: it sees nothing of the staged writes of the handle it was copied from.
+// failNextFlush makes the next flush fail and keeps the previous contents (a disk that refused
+// the write).
 class MemoryStore : public KeyValueStore {
  public:
   MemoryStore();
   MemoryStore(const MemoryStore& other);
   MemoryStore& operator=(const MemoryStore&) = delete;
+  ~MemoryStore() override;
   // A store of its own holding a copy of the committed contents (a copied save folder).
   MemoryStore copyOfContents() const;
   bool has(const std::string& key) override;
@@ -72,15 +74,16 @@ class MemoryStore : public KeyValueStore {
   bool refuseWrites = false;
   // Raw encoded bytes, committed at once, to damage a key in tests.
   void setRaw(const std::string& key, std::string bytes);
+  // How many parts the last flush wrote (to see that a save writes only what changed).
+  std::size_t partsWrittenByLastFlush() const { return partsWritten_; }
 
  private:
   struct Disk;
+  struct Staged;
+  struct Handle;
   std::shared_ptr<Disk> disk_;
-  // Writes of the open transaction; nullopt marks a removal.
-  std::map<std::string, std::optional<std::string>> staged_;
-  std::string stagingError_;
-  // The bytes a read sees: staged first, then committed; null when absent.
-  const std::string* find(const std::string& key) const;
+  std::unique_ptr<Handle> handle_;
+  std::size_t partsWritten_ = 0;
   void dropStaged();
 };
 
@@ -107,15 +110,6 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, Status* 
 // when read. nullopt for a value nested deeper than kMaxDepth lists (or holding a text or list
 // of more than 2^32 - 1 entries).
 std::optional<std::string> encode(const Value& v);
-// A list encoded element by element: its head followed by the elements' bytes, in order, is
-// exactly encode(list) when its first element is no number (a list of records is never
-// packed). The file store keeps large lists this way, so a save rewrites only the elements that
-// changed.
-struct EncodedList {
-  std::string head;
-  std::vector<std::string> elements;
-};
-std::optional<EncodedList> encodeByElement(const Value& list);
 // Stored bytes are outside input: anything malformed, truncated, followed by extra bytes, of a
 // kind the value model does not have, or nested deeper than kMaxDepth gives nullopt.
 std::optional<Value> decode(std::string_view bytes, std::string* error = nullptr);
