@@ -176,6 +176,12 @@ class Match {
     return findPart(which);
   }
   display::Element* findPart(int which);
+  // The numbers the score and clock texts show as this session last wrote them: only the engine
+  // writes those parts while a session lasts, so a number already shown is not written again.
+  enum ShownNumber { ShownHomeScore, ShownAwayScore, ShownMins, ShownSeconds, ShownNumbers };
+  bool alreadyShown(ShownNumber which, int number);
+  std::array<int, ShownNumbers> shown_{};
+  std::uint32_t shownIn_ = 0;
   // The parts found in the session partsFoundIn_ (the screen cache's own list).
   display::Element* const* partsFound_ = nullptr;
   std::uint32_t partsFoundIn_ = 0;
@@ -271,9 +277,6 @@ class Match {
   void scored(bool home, int points) { running_[home ? 0 : 1] += points; }
   // The running scores into the numbers and the score texts.
   void showScores();
-  // The scores last written to the screen, and the session they were written in.
-  std::array<int, 2> scoresShown_{};
-  std::uint32_t scoresShownIn_ = 0;
   // A defence-set value of the user's club when the side is the user's, else 0.
   double mod(bool home, int column) const;
   bool userSideIs(bool home) const { return user_ != 0 && (user_ == 1) == home; }

@@ -52,15 +52,20 @@ void Match::updateTimeDisplay() {
   // leave.
   static constexpr std::array<std::string_view, 10> Padded = {"00", "01", "02", "03", "04",
                                                               "05", "06", "07", "08", "09"};
-  display::Element* seconds = part(DisplaySecondsPart);
-  if (app.gameSeconds < 10)
-    setPartText(seconds, Padded[static_cast<std::size_t>(std::max(app.gameSeconds, 0))]);
-  else
-    setPartNumber(seconds, app.gameSeconds);
-  if (app.gameMins == 0)
-    setPartText(part(DisplayMinsPart), "  ");
-  else
-    setPartNumber(part(DisplayMinsPart), app.gameMins, ":");
+  const int shownSeconds = std::max(app.gameSeconds, 0);
+  if (!alreadyShown(ShownSeconds, shownSeconds)) {
+    display::Element* seconds = part(DisplaySecondsPart);
+    if (shownSeconds < 10)
+      setPartText(seconds, Padded[static_cast<std::size_t>(shownSeconds)]);
+    else
+      setPartNumber(seconds, shownSeconds);
+  }
+  if (!alreadyShown(ShownMins, app.gameMins)) {
+    if (app.gameMins == 0)
+      setPartText(part(DisplayMinsPart), "  ");
+    else
+      setPartNumber(part(DisplayMinsPart), app.gameMins, ":");
+  }
   next_ = Step::Play;
 }
 

@@ -41,16 +41,16 @@ void Match::CheckFoulOut(const Value& player, bool homeSide) {
 }
 
 void Match::CheckInjury() {
-  const double level = app.GameVariables.at(gv::PreventRecoverRating).num();
-  const double G = app.GameVariables.at(gv::SeasonLength).num();
+  const double bar = 99980 + app.GameVariables.at(gv::PreventRecoverRating).num();
   for (const bool home : {true, false}) {
-    const Value& side = lineup(app, home);
     // One of the five on court or the first bench player.
     const int s = app.random.R(6);
     const double x = app.random.next() * 100000;
-    if (!(x > 99980 + level)) continue;
+    if (!(x > bar)) continue;
     const double r = app.random.next();
+    const Value& side = lineup(app, home);
     if (s >= static_cast<int>(side.size())) continue;
+    const double G = app.GameVariables.at(gv::SeasonLength).num();
     const Value id = side.at(static_cast<std::size_t>(s));
     record(app, id)[PlayerInjuryGames] = std::floor(r / 2.1 * G) + 1;
     CheckFoulOut(id, home);

@@ -14,33 +14,39 @@ using namespace model;
 namespace {
 
 void load(Hot& h, const Value& p) {
-  const double minutes = col(p, PlayerStatlineMinutes);
+  // The record's cells read straight from its list; a cell past its end reads as unset.
+  const List& cells = p.items();
+  auto col = [&cells](int c) {
+    const auto at = static_cast<std::size_t>(c);
+    return at < cells.size() ? cells[at].num() : Value().num();
+  };
+  const double minutes = col(PlayerStatlineMinutes);
   h.position = PositionNamed(p.at(PlayerPosition).str());
-  h.stealRate = col(p, PlayerStatlineSTL) / minutes;
-  h.turnoverRate = col(p, PlayerStatlineTO) / minutes;
-  h.assistRate = col(p, PlayerStatlineAST) / minutes;
-  h.blockRate = col(p, PlayerStatlineBLK) / minutes;
-  h.offRebRate = col(p, PlayerStatlineOREB) / minutes;
-  h.defRebRate = col(p, PlayerStatlineDREB) / minutes;
-  const double fga = col(p, PlayerStatlineInsideFGA);
-  const double tpa = col(p, PlayerStatlineTPA);
-  h.shotWeight = (fga + tpa) / col(p, PlayerStatlineGames) / minutes;
+  h.stealRate = col(PlayerStatlineSTL) / minutes;
+  h.turnoverRate = col(PlayerStatlineTO) / minutes;
+  h.assistRate = col(PlayerStatlineAST) / minutes;
+  h.blockRate = col(PlayerStatlineBLK) / minutes;
+  h.offRebRate = col(PlayerStatlineOREB) / minutes;
+  h.defRebRate = col(PlayerStatlineDREB) / minutes;
+  const double fga = col(PlayerStatlineInsideFGA);
+  const double tpa = col(PlayerStatlineTPA);
+  h.shotWeight = (fga + tpa) / col(PlayerStatlineGames) / minutes;
   h.threeShare = tpa / (tpa + fga);
-  h.insideFGP = col(p, PlayerStatlineInsideFGP);
-  h.threeFGP = col(p, PlayerStatlineTPP);
-  h.freeThrowFGP = col(p, PlayerStatlineFTP);
-  h.fastBreak = col(p, PlayerFastBreak);
-  h.defence = col(p, PlayerDefence);
-  h.stamina = col(p, PlayerStaminaRating);
-  h.defIntensity = col(p, PlayerDefIntensity);
-  h.offIntensity = col(p, PlayerOffIntensity);
-  h.doubleTeamed = col(p, PlayerDoubleTeamed);
-  h.plannedMins = col(p, PlayerMins);
+  h.insideFGP = col(PlayerStatlineInsideFGP);
+  h.threeFGP = col(PlayerStatlineTPP);
+  h.freeThrowFGP = col(PlayerStatlineFTP);
+  h.fastBreak = col(PlayerFastBreak);
+  h.defence = col(PlayerDefence);
+  h.stamina = col(PlayerStaminaRating);
+  h.defIntensity = col(PlayerDefIntensity);
+  h.offIntensity = col(PlayerOffIntensity);
+  h.doubleTeamed = col(PlayerDoubleTeamed);
+  h.plannedMins = col(PlayerMins);
   h.plannedWhole = PlannedMins(h.plannedMins);
   h.drainDivisor = std::max(h.stamina - 8 * h.defIntensity, 1.0);
-  h.shotWeightWritten = col(p, PlayerShotWeight);
-  h.energy = col(p, PlayerFatigue);
-  h.seconds = col(p, PlayerGameSeconds);
+  h.shotWeightWritten = col(PlayerShotWeight);
+  h.energy = col(PlayerFatigue);
+  h.seconds = col(PlayerGameSeconds);
   h.energyChanged = h.secondsChanged = false;
 }
 

@@ -36,15 +36,10 @@ void Match::recountScores() {
 void Match::showScores() {
   app.HomeScoreVar = running_[0];
   app.AwayScoreVar = running_[1];
-  // While a session lasts nothing but the engine writes the score texts, so the scores written
-  // earlier in it still stand on the screen.
-  if (sessions_ > 0 && scoresShownIn_ == epoch_ && scoresShown_ == running_) return;
-  setPartNumber(part(HomeScorePart), app.HomeScoreVar);
-  setPartNumber(part(AwayScorePart), app.AwayScoreVar);
-  if (sessions_ > 0) {
-    scoresShown_ = running_;
-    scoresShownIn_ = epoch_;
-  }
+  if (!alreadyShown(ShownHomeScore, app.HomeScoreVar))
+    setPartNumber(part(HomeScorePart), app.HomeScoreVar);
+  if (!alreadyShown(ShownAwayScore, app.AwayScoreVar))
+    setPartNumber(part(AwayScorePart), app.AwayScoreVar);
 }
 
 Value Match::TookPart(bool homeSide) const {

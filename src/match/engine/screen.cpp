@@ -1,5 +1,7 @@
 #include "match/engine/screen.h"
 
+#include <limits>
+
 #include "app/franchise_app.h"
 #include "match/day/day.h"
 
@@ -40,6 +42,18 @@ display::Element* Match::findPart(int which) {
     partsFoundIn_ = epoch_;
   }
   return s.parts[static_cast<std::size_t>(which)];
+}
+
+bool Match::alreadyShown(ShownNumber which, int number) {
+  if (sessions_ == 0) return false;
+  if (shownIn_ != epoch_) {
+    shown_.fill(std::numeric_limits<int>::min());
+    shownIn_ = epoch_;
+  }
+  int& shown = shown_[static_cast<std::size_t>(which)];
+  if (shown == number) return true;
+  shown = number;
+  return false;
 }
 
 }  // namespace qx::match

@@ -45,30 +45,30 @@ void Match::SubThisPlayerNow(const Value& player) {
   const int leaving = slotOf(side, player, n);
   if (leaving < 0) return;
 
-  // 1. The candidates: fit bench players by the positions of the slot, else any fit one.
+  // 1. The candidates: fit bench players by the positions of the slot, else any fit one; the
+  //    first 16 bench players besides the one leaving are looked at.
   struct Candidate {
     int slot;
     const Hot* hot;
   };
+  constexpr int MostCandidates = 16;
+  int end = std::min(n, OnCourt + MostCandidates);
+  if (leaving >= OnCourt && leaving < end) end = std::min(n, end + 1);
   Hot* const* slots = slotsOf(side);
-  std::array<Candidate, 16> bench;
-  int benchCount = 0;
-  for (int s = OnCourt; s < n && benchCount < static_cast<int>(bench.size()); ++s)
-    if (s != leaving) bench[benchCount++] = {s, slots ? slots[s] : &hotAt(side, s)};
-  std::array<Candidate, 16> found;
+  std::array<Candidate, MostCandidates> found;
   int count = 0;
-  if (leaving < OnCourt)
-    for (Position position : Searched[static_cast<std::size_t>(leaving)]) {
-      if (position == NoPosition) continue;
-      for (int b = 0; b < benchCount; ++b) {
-        const Candidate& c = bench[static_cast<std::size_t>(b)];
-        if (c.hot->position == position && fit(*c.hot)) found[count++] = c;
-      }
+  // NoPosition collects every fit bench player.
+  auto collect = [&](Position position) {
+    for (int s = OnCourt; s < end; ++s) {
+      if (s == leaving) continue;
+      const Hot& h = slots ? *slots[s] : hotAt(side, s);
+      if ((position == NoPosition || h.position == position) && fit(h)) found[count++] = {s, &h};
     }
-  if (count == 0)
-    for (int b = 0; b < benchCount; ++b)
-      if (fit(*bench[static_cast<std::size_t>(b)].hot))
-        found[count++] = bench[static_cast<std::size_t>(b)];
+  };
+  if (leaving < OnCourt)
+    for (Position position : Searched[static_cast<std::size_t>(leaving)])
+      if (position != NoPosition) collect(position);
+  if (count == 0) collect(NoPosition);
 
   auto swapWith = [&](int s) { swapSlots(side, leaving, s); };
   // 2. Forced: the first candidate, whatever his energy and minutes.
@@ -86,7 +86,7 @@ void Match::SubThisPlayerNow(const Value& player) {
   const bool lateGame = (quarterIs(app, "Q4") && app.gameMins < 7) || quarterIs(app, "OT");
   const double tiredBar = out.energy < 50 ? 30 : 4;
   constexpr double Always = std::numeric_limits<double>::infinity();
-  std::array<double, 16> bar;
+  std::array<double, MostCandidates> bar;
   for (int k = 0; k < count; ++k) {
     const Hot& c = *found[static_cast<std::size_t>(k)].hot;
     double b = -Always;
