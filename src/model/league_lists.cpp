@@ -4,15 +4,6 @@
 #include <utility>
 
 namespace qx::model {
-namespace {
-// A list element that names a record: a whole number of 0 or more.
-std::optional<int> idOf(const Value& element) {
-  if (!element.isNumber()) return std::nullopt;
-  double n = element.num();
-  if (!(n >= 0) || n != std::floor(n) || n > 2147483647.0) return std::nullopt;
-  return static_cast<int>(n);
-}
-}  // namespace
 
 Value EmptyRoster() {
   return Value{RosterPlaceholder};
@@ -27,8 +18,7 @@ Value EmptyRosters() {
 std::vector<int> rosterIds(const Value& roster) {
   std::vector<int> ids;
   ids.reserve(roster.size());
-  for (const Value& element : roster.items())
-    if (std::optional<int> id = idOf(element)) ids.push_back(*id);
+  forEachRosterId(roster, [&ids](int id) { ids.push_back(id); });
   return ids;
 }
 
@@ -42,7 +32,7 @@ int rosterCount(const Value& roster) {
 
 bool rosterContains(const Value& roster, int id) {
   for (const Value& element : roster.items())
-    if (idOf(element) == id) return true;
+    if (rosterIdOf(element) == id) return true;
   return false;
 }
 
@@ -60,7 +50,7 @@ bool rosterRemove(Value& roster, int id) {
   // Read through the const view: looking a player up must not turn a cell into a list.
   const List& elements = std::as_const(roster).items();
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    if (idOf(elements[i]) == id) {
+    if (rosterIdOf(elements[i]) == id) {
       roster.removeAt(i);
       return true;
     }
@@ -94,8 +84,8 @@ void ScheduleWriteResult(Value& row, const std::string& homeScore, const std::st
 }
 
 std::optional<std::pair<int, int>> ScheduleRowTeams(const Value& row, std::size_t teamCount) {
-  std::optional<int> home = idOf(row[ScheduleHomeTeam]);
-  std::optional<int> away = idOf(row[ScheduleAwayTeam]);
+  std::optional<int> home = rosterIdOf(row[ScheduleHomeTeam]);
+  std::optional<int> away = rosterIdOf(row[ScheduleAwayTeam]);
   if (!home || !away) return std::nullopt;
   if (static_cast<std::size_t>(*home) >= teamCount || static_cast<std::size_t>(*away) >= teamCount)
     return std::nullopt;
@@ -135,7 +125,7 @@ void SortRowsByKeyPasses(Value& buffer) {
 }
 
 std::optional<int> ChampionTeam(const Value& VornChampions, const Value& TeamInfo) {
-  std::optional<int> team = idOf(VornChampions);
+  std::optional<int> team = rosterIdOf(VornChampions);
   if (!team || static_cast<std::size_t>(*team) >= TeamInfo.size()) return std::nullopt;
   return team;
 }

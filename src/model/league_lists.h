@@ -3,6 +3,7 @@
 // the playoff state, the conferences being ranked, and the draft class.
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -37,9 +38,23 @@ inline constexpr int RosterPlaceholder = -1;
 Value EmptyRoster();
 // All 31 lists empty, the form the factory build starts from.
 Value EmptyRosters();
+// A list element that names a record: a whole number of 0 or more.
+inline std::optional<int> rosterIdOf(const Value& element) {
+  if (!element.isNumber()) return std::nullopt;
+  const double n = element.num();
+  if (!(n >= 0) || n != std::floor(n) || n > 2147483647.0) return std::nullopt;
+  return static_cast<int>(n);
+}
 // The player ids of a roster (or any list of ids) in order. Every walk over a roster goes
 // through here: the placeholder and anything below 0 or not a whole number is skipped.
 std::vector<int> rosterIds(const Value& roster);
+// The same walk without a list of its own, for the loops over the whole league after every
+// game. The visit must not change the roster.
+template <class Visit>
+void forEachRosterId(const Value& roster, Visit&& visit) {
+  for (const Value& element : roster.items())
+    if (const std::optional<int> id = rosterIdOf(element)) visit(*id);
+}
 // Whether a roster holds no player: [-1], or length 0.
 bool rosterIsEmpty(const Value& roster);
 // How many players a roster holds.

@@ -34,9 +34,9 @@ void HealOneMatch(List& players, int id) {
 
 void People::ProgressAllInjuries() {
   List& players = app.players.items();
-  for (int id : rosterIds(app.FreeAgents)) HealOneMatch(players, id);
-  for (const Value& roster : app.Roster.items())
-    for (int id : rosterIds(roster)) HealOneMatch(players, id);
+  auto heal = [&players](int id) { HealOneMatch(players, id); };
+  forEachRosterId(app.FreeAgents, heal);
+  for (const Value& roster : app.Roster.items()) forEachRosterId(roster, heal);
 }
 
 void People::ProgressAllFAs() {
