@@ -98,6 +98,18 @@ void Value::setText(std::initializer_list<std::string_view> parts) {
   for (std::string_view part : parts) text.append(part);
 }
 
+void Value::swapText(std::string& text) {
+  if (kind_ == Kind::Text) {
+    p_.text->swap(text);
+    return;
+  }
+  auto* fresh = new std::string(std::move(text));
+  text.clear();
+  if (ownsHeap()) dropHeap();
+  kind_ = Kind::Text;
+  p_.text = fresh;
+}
+
 double Value::numOfOther() const {
   switch (kind_) {
     case Kind::Number:

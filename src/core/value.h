@@ -79,6 +79,10 @@ class Value {
   // The parts one after another as the cell's text, in the storage the cell already holds.
   void setText(std::string_view s);
   void setText(std::initializer_list<std::string_view> parts);
+  // The cell becomes a text holding what `text` held; `text` is left with the cell's old text,
+  // or empty when it held none. A text built elsewhere so moves in without a copy, and both
+  // keep their room.
+  void swapText(std::string& text);
 
   // A new empty list (distinct from an unset cell).
   static Value emptyList() { return Value(List{}); }

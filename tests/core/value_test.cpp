@@ -133,6 +133,22 @@ TEST(Value, TextsWrittenIntoCells) {
   EXPECT_EQ(parts.str(), "ba");
 }
 
+TEST(Value, TextsSwappedIntoCells) {
+  Value cell = "old text";
+  std::string built = "Smith Defensive Rebound";
+  cell.swapText(built);
+  EXPECT_EQ(cell.str(), "Smith Defensive Rebound");
+  EXPECT_EQ(built, "old text");
+  // A cell that held no text becomes one, and the text given up is left empty.
+  for (Value other : {Value(), Value(3), Value(true), Value{1, 2}}) {
+    std::string text = "Jones gets the lose ball";
+    other.swapText(text);
+    EXPECT_TRUE(other.isText());
+    EXPECT_EQ(other.str(), "Jones gets the lose ball");
+    EXPECT_TRUE(text.empty());
+  }
+}
+
 TEST(Value, IndexByCell) {
   const Value l{10, 11, 12};
   struct Case {

@@ -1,5 +1,5 @@
 // The text of one play, laid out piece by piece in a buffer that keeps its room from play to
-// play and then written into the play-text cell at once. Names are read where they stand in
+// play and then moved into the play-text cell at once. Names are read where they stand in
 // the records, and counts are written without a text of their own.
 #pragma once
 #include <charconv>
@@ -38,8 +38,9 @@ class PlayText {
       text_.append(last.text());
     return *this;
   }
-  // The text laid out, into the cell.
-  void into(Value& cell) const { cell.setText(std::string_view(text_)); }
+  // The text laid out, into the cell; the buffer takes the cell's old text, cleared at the
+  // next start.
+  void into(Value& cell) { cell.swapText(text_); }
 
  private:
   std::string text_;

@@ -30,15 +30,17 @@ void Match::rebound() {
 
   std::array<double, OnFloor> weight{};
   double sum = 0;
-  const std::array<std::array<Hot*, OnCourt>, 2> floor = {court(app.Home), court(app.Away)};
-  for (int i = 0; i < OnFloor; ++i) {
-    const bool home = i < OnCourt;
+  for (const bool home : {true, false}) {
     const bool shooting = home == shotHome;
-    const Hot& h = *floor[home ? 0 : 1][static_cast<std::size_t>(i % OnCourt)];
-    double w = shooting ? h.offRebRate : h.defRebRate;
-    if (userSideIs(home)) w *= 1 + mod(home, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
-    weight[static_cast<std::size_t>(i)] = w;
-    sum += w;
+    const bool user = userSideIs(home);
+    const auto five = court(lineup(app, home));
+    for (int s = 0; s < OnCourt; ++s) {
+      const Hot& h = *five[static_cast<std::size_t>(s)];
+      double& w = weight[static_cast<std::size_t>(home ? s : OnCourt + s)];
+      w = shooting ? h.offRebRate : h.defRebRate;
+      if (user) w *= 1 + mod(home, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
+      sum += w;
+    }
   }
   const double u = 1000 / sum;
 
