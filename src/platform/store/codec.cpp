@@ -119,7 +119,7 @@ class Encoder {
   }
   [[gnu::noinline]] void grow(std::size_t n) {
     const std::size_t size = std::max(2 * room_, at_ + n + 4096);
-    auto bigger = std::make_unique<char[]>(size);
+    std::unique_ptr<char[]> bigger(new char[size]);  // left unfilled: only written bytes are read
     if (at_) std::memcpy(bigger.get(), data_, at_);
     scratch.data = std::move(bigger);
     scratch.size = size;
