@@ -179,7 +179,15 @@ class Match {
   // The numbers the score and clock texts show as this session last wrote them: only the engine
   // writes those parts while a session lasts, so a number already shown is not written again.
   enum ShownNumber { ShownHomeScore, ShownAwayScore, ShownMins, ShownSeconds, ShownNumbers };
-  bool alreadyShown(ShownNumber which, int number);
+  bool alreadyShown(ShownNumber which, int number) {
+    if (sessions_ == 0) return false;
+    if (shownIn_ != epoch_) forgetShown();
+    int& shown = shown_[static_cast<std::size_t>(which)];
+    if (shown == number) return true;
+    shown = number;
+    return false;
+  }
+  void forgetShown();
   std::array<int, ShownNumbers> shown_{};
   std::uint32_t shownIn_ = 0;
   // The parts found in the session partsFoundIn_ (the screen cache's own list).

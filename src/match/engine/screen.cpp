@@ -44,16 +44,9 @@ display::Element* Match::findPart(int which) {
   return s.parts[static_cast<std::size_t>(which)];
 }
 
-bool Match::alreadyShown(ShownNumber which, int number) {
-  if (sessions_ == 0) return false;
-  if (shownIn_ != epoch_) {
-    shown_.fill(std::numeric_limits<int>::min());
-    shownIn_ = epoch_;
-  }
-  int& shown = shown_[static_cast<std::size_t>(which)];
-  if (shown == number) return true;
-  shown = number;
-  return false;
+void Match::forgetShown() {
+  shown_.fill(std::numeric_limits<int>::min());
+  shownIn_ = epoch_;
 }
 
 }  // namespace qx::match
