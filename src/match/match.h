@@ -176,20 +176,19 @@ class Match {
     return findPart(which);
   }
   display::Element* findPart(int which);
-  // The numbers the score and clock texts show as this session last wrote them: only the engine
-  // writes those parts while a session lasts, so a number already shown is not written again.
+  // The score and clock numbers on the screen. While a session lasts only the engine writes
+  // those parts and nothing draws the screen, so the session keeps the last number of each
+  // and its write-back (flushHot) shows them; outside a session a number is shown at once.
   enum ShownNumber { ShownHomeScore, ShownAwayScore, ShownMins, ShownSeconds, ShownNumbers };
-  bool alreadyShown(ShownNumber which, int number) {
-    if (sessions_ == 0) return false;
-    if (shownIn_ != epoch_) forgetShown();
-    int& shown = shown_[static_cast<std::size_t>(which)];
-    if (shown == number) return true;
-    shown = number;
-    return false;
+  void show(ShownNumber which, int number) {
+    if (sessions_ == 0) return showNumber(which, number);
+    toShow_[static_cast<std::size_t>(which)] = number;
+    toShowPending_ |= 1u << which;
   }
-  void forgetShown();
-  std::array<int, ShownNumbers> shown_{};
-  std::uint32_t shownIn_ = 0;
+  void showNumber(ShownNumber which, int number);
+  void showPendingNumbers();
+  std::array<int, ShownNumbers> toShow_{};
+  unsigned toShowPending_ = 0;
   // The parts found in the session partsFoundIn_ (the screen cache's own list).
   display::Element* const* partsFound_ = nullptr;
   std::uint32_t partsFoundIn_ = 0;

@@ -106,6 +106,20 @@ TEST_F(Clock, MinutesWithAColonThenTheSecondsAlone) {
   }
 }
 
+TEST_F(Clock, APeriodPlayedInOneRunShowsItsLastClockAndScores) {
+  // A simulated period runs from its first play to its last clock step without a pause.
+  app.gameMins = 2;
+  app.gameSeconds = 30;
+  app.NextGamePlay = "inbound";
+  engine.NextGamePlayChoice();
+  ASSERT_TRUE(app.QuarterTimer->running());
+  EXPECT_EQ(mins(), "  ");
+  EXPECT_NE(secs(), "30");
+  EXPECT_EQ(screenText("HomeScore"), std::to_string(app.HomeScoreVar));
+  EXPECT_EQ(screenText("AwayScore"), std::to_string(app.AwayScoreVar));
+  EXPECT_GT(app.HomeScoreVar + app.AwayScoreVar, 0);
+}
+
 TEST_F(Clock, OvertimeWhileLevelThenTheEnd) {
   mode("Watch");
   userAt(0);

@@ -48,25 +48,47 @@ void Match::updateTimeDisplay() {
     app.gameSeconds += 60;
     app.gameMins -= 1;
   }
-  // Two digits; "00" also for a negative value, which several skipped displays in a row can
-  // leave.
-  static constexpr std::array<std::string_view, 10> Padded = {"00", "01", "02", "03", "04",
-                                                              "05", "06", "07", "08", "09"};
-  const int shownSeconds = std::max(app.gameSeconds, 0);
-  if (!alreadyShown(ShownSeconds, shownSeconds)) {
-    display::Element* seconds = part(DisplaySecondsPart);
-    if (shownSeconds < 10)
-      setPartText(seconds, Padded[static_cast<std::size_t>(shownSeconds)]);
-    else
-      setPartNumber(seconds, shownSeconds);
-  }
-  if (!alreadyShown(ShownMins, app.gameMins)) {
-    if (app.gameMins == 0)
-      setPartText(part(DisplayMinsPart), "  ");
-    else
-      setPartNumber(part(DisplayMinsPart), app.gameMins, ":");
-  }
+  show(ShownSeconds, app.gameSeconds);
+  show(ShownMins, app.gameMins);
   next_ = Step::Play;
+}
+
+void Match::showNumber(ShownNumber which, int number) {
+  switch (which) {
+    case ShownHomeScore:
+      setPartNumber(part(HomeScorePart), number);
+      return;
+    case ShownAwayScore:
+      setPartNumber(part(AwayScorePart), number);
+      return;
+    case ShownMins:
+      if (number == 0)
+        setPartText(part(DisplayMinsPart), "  ");
+      else
+        setPartNumber(part(DisplayMinsPart), number, ":");
+      return;
+    case ShownSeconds: {
+      // Two digits; "00" also for a negative value, which several skipped displays in a row
+      // can leave.
+      static constexpr std::array<std::string_view, 10> Padded = {"00", "01", "02", "03", "04",
+                                                                  "05", "06", "07", "08", "09"};
+      const int seconds = std::max(number, 0);
+      if (seconds < 10)
+        setPartText(part(DisplaySecondsPart), Padded[static_cast<std::size_t>(seconds)]);
+      else
+        setPartNumber(part(DisplaySecondsPart), seconds);
+      return;
+    }
+    case ShownNumbers:
+      return;
+  }
+}
+
+void Match::showPendingNumbers() {
+  for (int which = 0; which < ShownNumbers; ++which)
+    if (toShowPending_ & (1u << which))
+      showNumber(static_cast<ShownNumber>(which), toShow_[static_cast<std::size_t>(which)]);
+  toShowPending_ = 0;
 }
 
 void Match::energyStep(Value& side, int t) {

@@ -113,6 +113,7 @@ void Match::swapSlots(Value& side, int a, int b) {
 }
 
 void Match::flushHot() {
+  showPendingNumbers();
   for (std::size_t at : touched_) {
     Hot& h = hot_[at];
     if (h.epoch != epoch_) continue;

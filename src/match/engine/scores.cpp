@@ -36,10 +36,8 @@ void Match::recountScores() {
 void Match::showScores() {
   app.HomeScoreVar = running_[0];
   app.AwayScoreVar = running_[1];
-  if (!alreadyShown(ShownHomeScore, app.HomeScoreVar))
-    setPartNumber(part(HomeScorePart), app.HomeScoreVar);
-  if (!alreadyShown(ShownAwayScore, app.AwayScoreVar))
-    setPartNumber(part(AwayScorePart), app.AwayScoreVar);
+  show(ShownHomeScore, app.HomeScoreVar);
+  show(ShownAwayScore, app.AwayScoreVar);
 }
 
 Value Match::TookPart(bool homeSide) const {

@@ -1,7 +1,5 @@
 #include "match/engine/screen.h"
 
-#include <limits>
-
 #include "app/franchise_app.h"
 #include "match/day/day.h"
 
@@ -42,11 +40,6 @@ display::Element* Match::findPart(int which) {
     partsFoundIn_ = epoch_;
   }
   return s.parts[static_cast<std::size_t>(which)];
-}
-
-void Match::forgetShown() {
-  shown_.fill(std::numeric_limits<int>::min());
-  shownIn_ = epoch_;
 }
 
 }  // namespace qx::match
