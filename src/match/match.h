@@ -169,6 +169,9 @@ class Match {
   void nextQuarter(const char* label);
   void breakOfTheMode();
   void minutesReactions();
+  // The orderings' result: the lineup's entries in the order given, into TempRosterSpot and
+  // Home (homeSide) or Away.
+  void setLineup(const Value& lineup, const std::vector<int>& order, bool homeSide);
   // The match screen part, or nullptr while no match screen is on the stage. Looked up once per
   // session: nothing takes the screen off the stage while one lasts.
   display::Element* part(int which) {

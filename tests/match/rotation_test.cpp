@@ -69,6 +69,15 @@ TEST(RotationPick, StartersByPositionWithTheNeighbourRule) {
        {"C", "PF", "SF", "SG", "PG", "C", "PF", "SF", "SG", "PG", "C", "PF", "SF", "SG"},
        7,
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {"positions the league does not know fill no place of their own",
+       {"C", "G", "PF", "F", "SG", "PG", "SF", "c"},
+       7,
+       {0, 2, 6, 4, 5, 1, 3, 7}},
+      {"a list shorter than five looks ahead from its start", {"X", "C"}, 7, {1, 0}},
+      {"unknown positions and an empty one at the end of the bench fill the empty places",
+       {"G", "F", "G", "F", "SG", "", "PF"},
+       7,
+       {5, 6, 3, 4, 2, 0, 1}},
   };
   for (const PickCase& c : cases)
     EXPECT_EQ(PickPositions(c.positions, c.benchPlaces), c.slots) << c.what;

@@ -65,22 +65,31 @@ void Match::AutoReorderRostersPlaya(int team) {
 
 void Match::SortViaMins(const Value& lineup, bool homeSide) {
   std::vector<int> minutes;
+  minutes.reserve(lineup.size());
   for (const Value& id : lineup.items())
     minutes.push_back(PlannedMins(recordOf(app, id).at(model::PlayerMins)));
-  app.TempRosterSpot = Value::emptyList();
-  for (int at : SortByMins(minutes)) app.TempRosterSpot.push(lineup.at(at));
-  (homeSide ? app.Home : app.Away) = app.TempRosterSpot;
+  setLineup(lineup, SortByMins(minutes), homeSide);
 }
 
 void Match::AutoOrderRostersViaMins(const Value& lineup, bool homeSide) {
-  std::vector<std::string> positions;
-  for (const Value& id : lineup.items())
-    positions.push_back(recordOf(app, id).at(model::PlayerPosition).text());
+  std::vector<Position> positions;
+  positions.reserve(lineup.size());
+  for (const Value& id : lineup.items()) {
+    const Value& position = recordOf(app, id).at(model::PlayerPosition);
+    positions.push_back(PositionNamed(position.isText() ? position.str() : position.text()));
+  }
   // Who finds the bench full only leaves the court rotation: the side's tip-off list still
   // holds him for its score and his booking.
-  app.TempRosterSpot = Value::emptyList();
-  for (int at : PickPositions(positions, MatchBenchPlaces)) app.TempRosterSpot.push(lineup.at(at));
-  (homeSide ? app.Home : app.Away) = app.TempRosterSpot;
+  setLineup(lineup, PickPositions(positions, MatchBenchPlaces), homeSide);
+}
+
+void Match::setLineup(const Value& lineup, const std::vector<int>& order, bool homeSide) {
+  Value ordered = Value::emptyList();
+  List& entries = ordered.items();
+  entries.reserve(order.size());
+  for (int at : order) entries.push_back(lineup.at(static_cast<std::size_t>(at)));
+  app.TempRosterSpot = ordered;
+  (homeSide ? app.Home : app.Away) = std::move(ordered);
 }
 
 void Match::AutoOrderTopFive(Value& lineup) {

@@ -14,11 +14,12 @@ namespace {
 enum Place { C, PF, SF, SG, PG };
 
 // The three players whose positions a player looks ahead at: the next three, until the last
-// five of the list, who keep looking at the three the sixth-last looked at.
-std::array<std::string_view, 3> lookAhead(const std::vector<std::string>& positions, int v) {
+// five of the list, who keep looking at the three the sixth-last looked at. Past either end
+// of the list a place reads as no position.
+std::array<Position, 3> lookAhead(const std::vector<Position>& positions, int v) {
   const int n = static_cast<int>(positions.size());
   const int first = v < n - 5 ? v + 1 : n - 5;
-  std::array<std::string_view, 3> ahead{};
+  std::array<Position, 3> ahead{NoPosition, NoPosition, NoPosition};
   for (int k = 0; k < 3; ++k) {
     const int at = first + k;
     if (at >= 0 && at < n) ahead[k] = positions[at];
@@ -26,7 +27,7 @@ std::array<std::string_view, 3> lookAhead(const std::vector<std::string>& positi
   return ahead;
 }
 
-bool noneOf(const std::array<std::string_view, 3>& ahead, int count, std::string_view position) {
+bool noneOf(const std::array<Position, 3>& ahead, int count, Position position) {
   for (int k = 0; k < count; ++k)
     if (ahead[k] == position) return false;
   return true;
@@ -51,26 +52,34 @@ std::vector<int> RankByValue(const std::vector<double>& values) {
 }
 
 std::vector<int> PickPositions(const std::vector<std::string>& positions, int benchPlaces) {
+  std::vector<Position> read;
+  read.reserve(positions.size());
+  for (const std::string& position : positions) read.push_back(PositionNamed(position));
+  return PickPositions(read, benchPlaces);
+}
+
+std::vector<int> PickPositions(const std::vector<Position>& positions, int benchPlaces) {
   std::array<int, StarterPlaces> starter;
   starter.fill(-1);
   std::vector<int> bench;
+  bench.reserve(positions.size());
   auto empty = [&](Place place) { return starter[place] < 0; };
   auto filled = [&](Place place) { return starter[place] >= 0; };
 
   for (int v = 0; v < static_cast<int>(positions.size()); ++v) {
-    const std::string_view p = positions[v];
+    const Position p = positions[v];
     const auto n = lookAhead(positions, v);
-    if (empty(C) && (p == "C" || (p == "PF" && filled(PF) && noneOf(n, 3, "C")))) {
+    if (empty(C) && (p == PosC || (p == PosPF && filled(PF) && noneOf(n, 3, PosC)))) {
       starter[C] = v;
-    } else if (empty(PF) && (p == "PF" || (p == "C" && filled(C) && noneOf(n, 3, "PF")))) {
+    } else if (empty(PF) && (p == PosPF || (p == PosC && filled(C) && noneOf(n, 3, PosPF)))) {
       starter[PF] = v;
-    } else if (empty(SF) && (p == "SF" || (p == "SG" && filled(SG) && noneOf(n, 2, "SF")) ||
-                             (p == "PF" && filled(PF) && noneOf(n, 2, "SF")))) {
+    } else if (empty(SF) && (p == PosSF || (p == PosSG && filled(SG) && noneOf(n, 2, PosSF)) ||
+                             (p == PosPF && filled(PF) && noneOf(n, 2, PosSF)))) {
       starter[SF] = v;
-    } else if (empty(SG) && (p == "SG" || (p == "SF" && filled(SF) && noneOf(n, 2, "SG")) ||
-                             (p == "PG" && filled(PG) && noneOf(n, 2, "SG")))) {
+    } else if (empty(SG) && (p == PosSG || (p == PosSF && filled(SF) && noneOf(n, 2, PosSG)) ||
+                             (p == PosPG && filled(PG) && noneOf(n, 2, PosSG)))) {
       starter[SG] = v;
-    } else if (empty(PG) && (p == "PG" || (p == "SG" && filled(SG) && noneOf(n, 3, "PG")))) {
+    } else if (empty(PG) && (p == PosPG || (p == PosSG && filled(SG) && noneOf(n, 3, PosPG)))) {
       starter[PG] = v;
     } else if (static_cast<int>(bench.size()) < benchPlaces) {
       bench.push_back(v);
@@ -85,6 +94,7 @@ std::vector<int> PickPositions(const std::vector<std::string>& positions, int be
   }
 
   std::vector<int> slots;
+  slots.reserve(StarterPlaces + bench.size());
   for (int place : starter)
     if (place >= 0) slots.push_back(place);
   slots.insert(slots.end(), bench.begin(), bench.end());

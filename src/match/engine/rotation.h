@@ -34,6 +34,8 @@ std::vector<int> RankByValue(const std::vector<double>& values);
 // a player who finds all benchPlaces taken is left out. A starter place still empty at the end
 // takes the last bench player. Gives the list positions in slot order, starters first.
 std::vector<int> PickPositions(const std::vector<std::string>& positions, int benchPlaces);
+// The same over positions already read (NoPosition for one the league does not know).
+std::vector<int> PickPositions(const std::vector<Position>& positions, int benchPlaces);
 
 // The planned minutes of the player at rank (0 = highest value) in a depth chart of rosterSize
 // players; each table sums to 240. None for a rank past the fifteenth, who keeps his minutes.
