@@ -2,6 +2,7 @@
 // form, age, training, potential, the trait modifier and, for the user's players, the
 // assistant coach; it is damped near the ends of the scale, slowed for skills that do not suit
 // the position, appended to the skill's form history and written back into the statline.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -48,14 +49,14 @@ PositionGroup GroupOf(const Value& position) {
   return PositionGroup::Other;
 }
 
-bool OneOf(int formColumn, std::initializer_list<int> skills) {
+constexpr bool OneOf(int formColumn, std::initializer_list<int> skills) {
   for (int skill : skills)
     if (skill == formColumn) return true;
   return false;
 }
 
 // What a step is divided by for a skill that does not suit the position.
-double PositionDivisor(PositionGroup group, int f) {
+constexpr double PositionDivisor(PositionGroup group, int f) {
   switch (group) {
     case PositionGroup::Guard:
       return OneOf(f, {209, 211, 213, 214, 217}) ? 2.5 : 1;
@@ -69,6 +70,18 @@ double PositionDivisor(PositionGroup group, int f) {
   }
   return 1;
 }
+
+// The divisors of every group and skill, looked up by a step.
+constexpr auto kPositionDivisors = [] {
+  std::array<std::array<double, SkillCount>, 4> divisors{};
+  for (PositionGroup group : {PositionGroup::Guard, PositionGroup::Big, PositionGroup::SmallForward,
+                              PositionGroup::Other})
+    for (int f : PlayerDevelopedForms)
+      divisors[static_cast<std::size_t>(group)]
+              [static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)] =
+                  PositionDivisor(group, f);
+  return divisors;
+}();
 
 // The potential term; the ExtraDevelopment perk raises it in bands.
 double PotentialTerm(double pot, bool extraDevelopment) {
@@ -154,6 +167,19 @@ std::array<History, SkillCount> ReadHistories(Value& p) {
   return histories;
 }
 
+// A full history takes room for a whole season of steps at once, the regular season's and the
+// longest playoff run's, so a history seeded at the season's start is not moved and copied again
+// and again while it grows. A season length no schedule has leaves the vector's own growth.
+constexpr double kLongestPlayoffRun = 28;
+constexpr double kLongestSeason = 200;
+
+void MakeRoomForASeason(List& entries, double G) {
+  if (entries.size() < entries.capacity()) return;
+  const std::size_t season =
+      G >= 1 && G <= kLongestSeason ? static_cast<std::size_t>(G + kLongestPlayoffRun) : 0;
+  entries.reserve(entries.size() + std::max(season, entries.size()));
+}
+
 // One skill's step. The draw is made whatever the record holds, so the draws of a
 // development keep their order.
 void StepSkill(Random& random, Value& p, const StepInputs& in, const History& history,
@@ -177,10 +203,13 @@ void StepSkill(Random& random, Value& p, const StepInputs& in, const History& hi
     s = s / 30 * last;
   else if (last > 70)
     s = s / last * (110 - last);
-  if (const double divisor = PositionDivisor(in.group, formColumn); divisor != 1) s /= divisor;
+  const double divisor =
+      kPositionDivisors[static_cast<std::size_t>(in.group)][static_cast<std::size_t>(skill)];
+  if (divisor != 1) s /= divisor;
   // A record missing an input holds the skill where it is, so every history keeps its length.
   if (!std::isfinite(s)) s = 0;
   const double v = clamp(last + s, 1, 120);
+  MakeRoomForASeason(*history.entries, in.G);
   history.entries->emplace_back(v);
   WriteRatingBack(p, kRatingOfSkill[static_cast<std::size_t>(skill)], v);
 }
