@@ -151,20 +151,32 @@ History HistoryOf(Value& p, int formColumn) {
 }
 
 std::array<History, SkillCount> ReadHistories(Value& p) {
-  const List& cells = std::as_const(p).items();
-  auto listed = [&cells](int f) -> const List* {
-    const auto c = static_cast<std::size_t>(f);
-    return c < cells.size() ? &cells[c].items() : nullptr;
-  };
-  for (int f : PlayerDevelopedForms)
-    if (const List* entries = listed(f)) __builtin_prefetch(entries);
-  for (int f : PlayerDevelopedForms)
-    if (const List* entries = listed(f); entries && !entries->empty())
-      __builtin_prefetch(&entries->back());
   std::array<History, SkillCount> histories;
-  for (int f : PlayerDevelopedForms)
-    histories[static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)] = HistoryOf(p, f);
+  List& cells = p.items();
+  if (cells.size() <= static_cast<std::size_t>(PlayerDevelopedForms.last)) {
+    for (int f : PlayerDevelopedForms)
+      histories[static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)] = HistoryOf(p, f);
+    return histories;
+  }
+  Value* forms = &cells[static_cast<std::size_t>(PlayerDevelopedForms.first)];
+  std::array<List*, SkillCount> lists;
+  for (std::size_t k = 0; k < SkillCount; ++k) {
+    lists[k] = forms[k].isList() ? &forms[k].items() : nullptr;
+    if (lists[k]) __builtin_prefetch(lists[k]);
+  }
+  for (List* entries : lists)
+    if (entries && !entries->empty()) __builtin_prefetch(&entries->back());
+  for (std::size_t k = 0; k < SkillCount; ++k)
+    if (List* entries = lists[k]; entries && !entries->empty())
+      histories[k] = {entries, entries->back().num()};
   return histories;
+}
+
+// A training level; NaN on a record too short to hold it.
+double LevelOf(const Value& p, int trainingColumn) {
+  const List& cells = p.items();
+  const auto t = static_cast<std::size_t>(trainingColumn);
+  return t < cells.size() ? cells[t].num() : std::nan("");
 }
 
 // A full history takes room for a whole season of steps at once, the regular season's and the
@@ -183,7 +195,7 @@ void MakeRoomForASeason(List& entries, double G) {
 // One skill's step. The draw is made whatever the record holds, so the draws of a
 // development keep their order.
 void StepSkill(Random& random, Value& p, const StepInputs& in, const History& history,
-               int formColumn, int trainingColumn) {
+               int formColumn, double level) {
   const int skill = formColumn - PlayerFormInsideShotAttempts;
   const double c = CoachTerm(in, skill);
   const double u = random.next() * 100;
@@ -192,10 +204,6 @@ void StepSkill(Random& random, Value& p, const StepInputs& in, const History& hi
   // A damaged history is left as it is rather than continued from a NaN.
   if (!std::isfinite(last)) return;
 
-  // The record's cells are read straight: a step runs about 400 times a match.
-  const List& cells = p.items();
-  const auto t = static_cast<std::size_t>(trainingColumn);
-  const double level = t < cells.size() ? cells[t].num() : std::nan("");
   const double r =
       c + (u - 50) + 10 * in.form + 2 * (24 - in.age) + 8 * (level - 3) + in.P + in.modifierTerm;
   double s = r / 9 / in.G;
@@ -222,7 +230,7 @@ void People::ProgressStatline(int player, int formColumn, int trainingColumn) {
       !PlayerTrainingLevels.contains(trainingColumn))
     return;
   const StepInputs in = ReadInputs(app, *p);
-  StepSkill(app.random, *p, in, HistoryOf(*p, formColumn), formColumn, trainingColumn);
+  StepSkill(app.random, *p, in, HistoryOf(*p, formColumn), formColumn, LevelOf(*p, trainingColumn));
 }
 
 void People::DevelopSkills(int player) {
@@ -234,7 +242,7 @@ void People::DevelopSkills(int player) {
   for (int f : PlayerDevelopedForms)
     StepSkill(app.random, *p, in,
               histories[static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)], f,
-              f + PlayerTrainingFromForm);
+              LevelOf(*p, f + PlayerTrainingFromForm));
 }
 
 void People::playerProgression(int player) {

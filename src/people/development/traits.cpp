@@ -89,8 +89,11 @@ class TraitStep {
   void Run() {
     cell(p, PlayerPotentialModifier) = 0;
     cell(p, PlayerGamesWithTeam) = count(p, PlayerGamesWithTeam) + 1;
+    // Every trait column lies before that cell, so the record now holds them all, and no step
+    // shortens it.
+    static_assert(PlayerGamesWithTeam > PlayerTraits.last);
     for (int trait : PlayerTraits)
-      if (Holds(trait)) Act(trait);
+      if (cells[static_cast<std::size_t>(trait)].num() > 0) Act(trait);
     const RollInputs in(p);
     for (const TraitRoll& roll : kTraitRolls) Roll(in, roll);
     if (AwardEntries(p) > HallOfFameAwardEntries) Gain(PlayerTraitFutureHallOfFame, 1);
@@ -104,13 +107,6 @@ class TraitStep {
   }
 
  private:
-  // Whether a trait column is active, read straight from the record: every step reads all
-  // thirty.
-  bool Holds(int trait) const {
-    const auto c = static_cast<std::size_t>(trait);
-    return c < cells.size() && cells[c].num() > 0;
-  }
-
   // The ids a teammate is drawn from: the roster of the player's team, read when a teammate
   // effect first needs it; empty for a player without a team.
   const std::vector<int>& Teammates() {
