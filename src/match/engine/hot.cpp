@@ -57,6 +57,10 @@ void Match::beginSession() {
   if (hot_.size() != app.players.size()) hot_.assign(app.players.size(), Hot{});
   lineupChanged();
   user_ = userSide(app);
+  period_ = quarterIs(app, "Q4")   ? Period::Fourth
+            : quarterIs(app, "OT") ? Period::Overtime
+                                   : Period::Other;
+  watched_ = watched(app);
   const Value& team = teamRow(app, app.GameVariables.at(gv::UserTeamIndex));
   for (int c = 0; c < static_cast<int>(userMods_.size()); ++c)
     userMods_[static_cast<std::size_t>(c)] = col(team, TeamOffRebMod + c);

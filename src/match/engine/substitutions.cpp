@@ -83,7 +83,8 @@ void Match::SubThisPlayerNow(const Value& player) {
   //    position, planned minutes, 30 when the player leaving is tired, else 4); a tired one
   //    never does.
   const Hot& out = hot(player);
-  const bool lateGame = (quarterIs(app, "Q4") && app.gameMins < 7) || quarterIs(app, "OT");
+  const bool lateGame =
+      (period_ == Period::Fourth && app.gameMins < 7) || period_ == Period::Overtime;
   const double tiredBar = out.energy < 50 ? 30 : 4;
   constexpr double Always = std::numeric_limits<double>::infinity();
   std::array<double, MostCandidates> bar;
@@ -113,8 +114,8 @@ void Match::SubThisPlayerNow(const Value& player) {
 void Match::CPUsubs(Value& side, bool homeSide) {
   Session session(*this);
   app.TempInGameRosterCPU = &lineup(app, homeSide);
-  const bool q4 = quarterIs(app, "Q4");
-  const bool overtime = quarterIs(app, "OT");
+  const bool q4 = period_ == Period::Fourth;
+  const bool overtime = period_ == Period::Overtime;
   // Whoever is planned for more than 30 minutes stays on through overtime and the last six
   // minutes; in the fourth quarter everyone else is considered whatever his energy.
   const bool keepRegulars = overtime || (q4 && app.gameMins < 6);
