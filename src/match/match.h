@@ -162,6 +162,35 @@ class Match {
   // The dispatcher's body: the time-out test, the substitution test, then the pending play.
   void runPendingPlay();
   void loseBall(const Value& player, bool steal);
+  // A trip of free throws for the shooter, who keeps it whatever else changes PID meanwhile.
+  void awardFreeThrows(const Value& shooter, int awarded);
+
+  // The plays of NextGamePlay and the simulation modes, compared as names instead of texts.
+  enum class Play : std::uint8_t {
+    Other,
+    Offense,
+    StartPossesion,
+    Inbound,
+    Rebound,
+    LooseBall,
+    FreeThrows
+  };
+  enum class Mode : std::uint8_t { Other, SimAll, SimulateCPU, Watch };
+  // While a session lasts only the plays name the next play and nothing changes the mode: the
+  // session keeps the play it read or named, and writes its text into NextGamePlay when it
+  // hands over (handOver); the mode it read stands until then. After a hand-over both are read
+  // from their texts again.
+  Play pendingPlay() { return sessions_ > 0 && playIn_ == epoch_ ? play_ : readPlay(); }
+  Play readPlay();
+  // Names the next play; the same play again keeps its text.
+  void setPlay(Play next);
+  Mode mode() { return sessions_ > 0 && modeIn_ == epoch_ ? mode_ : readMode(); }
+  Mode readMode();
+  Play play_ = Play::Other;
+  Mode mode_ = Mode::Other;
+  std::uint32_t playIn_ = 0, modeIn_ = 0;
+  // The play named differs from NextGamePlay's text.
+  bool playUnwritten_ = false;
   // Period ends.
   void overtimeBreak();
   void endOfMatch();
@@ -215,7 +244,7 @@ class Match {
       if (m.sessions_++ == 0) m.beginSession();
     }
     ~Session() {
-      if (--m.sessions_ == 0) m.flushHot();
+      if (--m.sessions_ == 0) m.handOver();
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -223,6 +252,10 @@ class Match {
   };
   friend struct Session;
   void beginSession();
+  // Before anything outside the engine runs: the next play and the last play's text into their
+  // cells, and the players' live values into the records (flushHot). Only the plays write
+  // VarGameText while a session lasts.
+  void handOver();
   Hot& hot(const Value& id) {
     const double n = id.num();
     if (n >= 0 && n < static_cast<double>(hot_.size())) {

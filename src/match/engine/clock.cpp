@@ -34,7 +34,7 @@ void Match::MoveTime() {
 
 void Match::updateTimeDisplay() {
   // Free throws due: no display and no period end until the trip is over.
-  if (isPlay(app.NextGamePlay, play::FreeThrows)) {
+  if (pendingPlay() == Play::FreeThrows) {
     next_ = Step::Play;
     return;
   }

@@ -1,6 +1,8 @@
 // The driver loop, the play dispatcher with the user's time-out and substitution requests, the
 // inbound, the start of a possession with its steal and turnover rolls, and the shooter choice.
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "app/franchise_app.h"
 #include "match/engine/sides.h"
@@ -33,7 +35,8 @@ void Match::NextGamePlayChoice() {
 }
 
 void Match::GamePlayWatching() {
-  if (modeIs(app, gv::simulation_mode::SimAll) || modeIs(app, "SimulateCPU")) {
+  const Mode m = mode();
+  if (m == Mode::SimAll || m == Mode::SimulateCPU) {
     next_ = app.Skiptime ? Step::Play : Step::Clock;
     return;
   }
@@ -41,40 +44,114 @@ void Match::GamePlayWatching() {
   app.myTimer->start();
 }
 
+namespace {
+
+// The texts of the plays, in the order of Match::Play.
+constexpr std::array<std::string_view, 7> PlayNames = {"",
+                                                       play::Offense,
+                                                       play::StartPossesion,
+                                                       play::Inbound,
+                                                       play::Rebound,
+                                                       play::LooseBall,
+                                                       play::FreeThrows};
+
+}  // namespace
+
+Match::Play Match::readPlay() {
+  Play named = Play::Other;
+  if (app.NextGamePlay.isText()) {
+    const std::string& text = app.NextGamePlay.str();
+    for (std::size_t p = 1; p < PlayNames.size(); ++p)
+      if (text == PlayNames[p]) {
+        named = static_cast<Play>(p);
+        break;
+      }
+  }
+  if (sessions_ > 0) {
+    play_ = named;
+    playIn_ = epoch_;
+  }
+  return named;
+}
+
+void Match::setPlay(Play next) {
+  if (pendingPlay() == next) return;
+  if (sessions_ == 0) {
+    app.NextGamePlay = PlayNames[static_cast<std::size_t>(next)];
+    return;
+  }
+  play_ = next;
+  playUnwritten_ = true;
+}
+
+void Match::handOver() {
+  if (playUnwritten_) {
+    app.NextGamePlay = PlayNames[static_cast<std::size_t>(play_)];
+    playUnwritten_ = false;
+  }
+  playText_.layOut();
+  flushHot();
+}
+
+Match::Mode Match::readMode() {
+  Mode named = Mode::Other;
+  if (modeIs(app, gv::simulation_mode::SimAll))
+    named = Mode::SimAll;
+  else if (modeIs(app, gv::simulation_mode::SimulateCPU))
+    named = Mode::SimulateCPU;
+  else if (modeIs(app, gv::simulation_mode::Watch))
+    named = Mode::Watch;
+  if (sessions_ > 0) {
+    mode_ = named;
+    modeIn_ = epoch_;
+  }
+  return named;
+}
+
 void Match::runPendingPlay() {
   const int user = user_;
   const bool userHasBall = user != 0 && (user == 1) == app.possesion;
-  const Value& nextPlay = app.NextGamePlay;
+  const Play nextPlay = pendingPlay();
 
   // 1. The user's time-out, taken when his side has the ball or the ball is dead, before a
   //    possession, a shot or a free throw.
   if (app.pendingTimeout && user != 0 && (userHasBall || app.SubsPossible) &&
-      (isPlay(nextPlay, play::Offense) || isPlay(nextPlay, play::FreeThrows) ||
-       isPlay(nextPlay, play::StartPossesion))) {
-    flushHot();
+      (nextPlay == Play::Offense || nextPlay == Play::FreeThrows ||
+       nextPlay == Play::StartPossesion)) {
+    handOver();
     plan.GoForTimeout();
     return;
   }
   // 2. The user's substitutions at a dead ball, served only in a watched match of his: a
   //    request left over must not pause a simulated run.
-  if (app.SubsPossible && app.pendingSubs && user != 0 && watched(app)) {
-    flushHot();
+  if (app.SubsPossible && app.pendingSubs && user != 0 && mode() == Mode::Watch) {
+    handOver();
     plan.GoForSubs();
     return;
   }
   // 3. The pending play; any other value runs nothing.
-  if (isPlay(nextPlay, play::Inbound))
-    inbound();
-  else if (isPlay(nextPlay, play::Offense))
-    offense(lineup(app, app.possesion));
-  else if (isPlay(nextPlay, play::Rebound))
-    rebound();
-  else if (isPlay(nextPlay, play::StartPossesion))
-    StartPossesion();
-  else if (isPlay(nextPlay, play::LooseBall))
-    freeBallFnc();
-  else if (isPlay(nextPlay, play::FreeThrows))
-    FreeThrows(app.FTShooter, app.FTC, app.FTShot);
+  switch (nextPlay) {
+    case Play::Inbound:
+      inbound();
+      break;
+    case Play::Offense:
+      offense(lineup(app, app.possesion));
+      break;
+    case Play::Rebound:
+      rebound();
+      break;
+    case Play::StartPossesion:
+      StartPossesion();
+      break;
+    case Play::LooseBall:
+      freeBallFnc();
+      break;
+    case Play::FreeThrows:
+      FreeThrows(app.FTShooter, app.FTC, app.FTShot);
+      break;
+    case Play::Other:
+      break;
+  }
 }
 
 void Match::inbound() {
@@ -85,7 +162,7 @@ void Match::inbound() {
 // The side with the ball loses it; the other side starts a possession after the clock ran.
 void Match::loseBall(const Value& player, bool steal) {
   app.possesion = !app.possesion;
-  setPlay(app, play::StartPossesion);
+  setPlay(Play::StartPossesion);
   app.Skiptime = false;
   TurnOverOutcome(player, app.possesion, steal);
   GamePlayWatching();
@@ -98,8 +175,8 @@ void Match::StartPossesion() {
   if (app.pendingTimeout && userSideIs(homeBall)) {
     // After the time-out the possession goes straight to the shot. Every other way on from
     // here, a lost ball or the shot, names the next play itself.
-    setPlay(app, play::Offense);
-    flushHot();
+    setPlay(Play::Offense);
+    handOver();
     plan.GoForTimeout();
     return;
   }

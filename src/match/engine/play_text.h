@@ -1,8 +1,12 @@
-// The text of one play, laid out piece by piece in a buffer that keeps its room from play to
-// play and then moved into the play-text cell at once. Names are read where they stand in
-// the records, and counts are written without a text of their own.
+// The text of one play. A play names its parts (fixed pieces, players, counts); the text is laid
+// out only when something outside the engine may read it, so a simulated period lays out its
+// last play's text instead of one a play. The parts are kept as they are named: the pieces are
+// the plays' own literals, the players' records stay where they are while the engine runs (no
+// record is added or removed) and their names do not change, and counts are kept as numbers.
 #pragma once
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,36 +17,76 @@ namespace qx::match {
 
 class PlayText {
  public:
-  // Starts a new text.
+  // Starts a new text; a finished one still waiting is kept until this one is finished.
   PlayText& operator()() {
-    text_.clear();
+    building_ = ready_ ^ 1;
+    count(building_) = 0;
     return *this;
   }
-  PlayText& operator<<(std::string_view piece) {
-    text_.append(piece);
-    return *this;
-  }
+  // A piece that outlives the engine's run: a literal.
+  PlayText& operator<<(std::string_view piece) { return add({Part::Piece, piece, nullptr, 0}); }
   // A whole number, as the game writes counts.
-  PlayText& operator<<(int n) {
-    char digits[12];
-    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    text_.append(digits, static_cast<std::size_t>(end - digits));
+  PlayText& operator<<(int n) { return add({Part::Number, {}, nullptr, n}); }
+  // The last name of a player record, as the play texts name players.
+  PlayText& name(const Value& player) { return add({Part::Name, {}, &player, 0}); }
+  // The text is finished and goes into the cell when laid out.
+  void into(Value& cell) {
+    ready_ = building_;
+    cell_ = &cell;
+  }
+  // Lays out the last finished text into its cell; the buffer keeps its room for the next one.
+  void layOut() {
+    if (!cell_) return;
+    text_.clear();
+    const int ready = ready_;
+    for (int p = 0; p < count(ready); ++p) {
+      const Part& part = parts_[static_cast<std::size_t>(ready)][static_cast<std::size_t>(p)];
+      if (part.kind == Part::Name)
+        appendName(*part.player);
+      else if (part.kind == Part::Piece)
+        text_.append(part.piece);
+      else
+        appendNumber(part.number);
+    }
+    cell_->swapText(text_);
+    cell_ = nullptr;
+  }
+
+ private:
+  struct Part {
+    enum Kind : std::uint8_t { Piece, Name, Number } kind;
+    std::string_view piece;
+    const Value* player;
+    int number;
+  };
+  // The longest play text, a made shot with a foul and an assist, has eight.
+  static constexpr std::size_t MostParts = 10;
+
+  PlayText& add(const Part& part) {
+    int& n = count(building_);
+    if (n < static_cast<int>(MostParts))
+      parts_[static_cast<std::size_t>(building_)][static_cast<std::size_t>(n++)] = part;
     return *this;
   }
-  // The last name of a player record, as the play texts name players.
-  PlayText& name(const Value& player) {
+  int& count(int which) { return counts_[static_cast<std::size_t>(which)]; }
+  void appendName(const Value& player) {
     const Value& last = player.at(model::PlayerLastName);
     if (last.isText())
       text_.append(last.str());
     else
       text_.append(last.text());
-    return *this;
   }
-  // The text laid out, into the cell; the buffer takes the cell's old text, cleared at the
-  // next start.
-  void into(Value& cell) { cell.swapText(text_); }
+  void appendNumber(int n) {
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    text_.append(digits, static_cast<std::size_t>(end - digits));
+  }
 
- private:
+  // Two sets of parts: the text being named and the last finished one.
+  std::array<std::array<Part, MostParts>, 2> parts_{};
+  std::array<int, 2> counts_{};
+  int building_ = 0, ready_ = 0;
+  Value* cell_ = nullptr;
   std::string text_;
 };
 

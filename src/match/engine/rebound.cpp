@@ -79,7 +79,7 @@ void Match::rebound() {
   }
   playText_.into(app.VarGameText);
   app.possesion = reboundHome;
-  setPlay(app, play::StartPossesion);
+  setPlay(Play::StartPossesion);
   GamePlayWatching();
 }
 
@@ -108,7 +108,7 @@ void Match::freeBallFnc() {
   playText_().name(winner) << " gets the lose ball";
   playText_.into(app.VarGameText);
   app.possesion = pick < OnCourt;
-  setPlay(app, play::StartPossesion);
+  setPlay(Play::StartPossesion);
   GamePlayWatching();
 }
 

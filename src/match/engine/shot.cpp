@@ -21,15 +21,14 @@ int bookFoul(FranchiseApp& app, Value& fouler, bool defenceHome) {
   return static_cast<int>(col(team, TeamFouls));
 }
 
-// A trip of free throws for the shooter, who keeps it whatever else changes PID meanwhile.
-void awardFreeThrows(FranchiseApp& app, const Value& shooter, int awarded) {
-  setPlay(app, play::FreeThrows);
+}  // namespace
+
+void Match::awardFreeThrows(const Value& shooter, int awarded) {
+  setPlay(Play::FreeThrows);
   app.FTC = awarded;
   app.FTShot = 0;
   app.FTShooter = shooter;
 }
-
-}  // namespace
 
 void Match::attemptShot(const Value& shooterId) {
   Session session(*this);
@@ -88,9 +87,9 @@ void Match::attemptShot(const Value& shooterId) {
     playText_.name(fouler) << ". Team Fouls: " << teamFouls;
     playText_.into(app.VarGameText);
     if (teamFouls >= 5) {
-      awardFreeThrows(app, shooterId, 2);
+      awardFreeThrows(shooterId, 2);
     } else {
-      setPlay(app, play::StartPossesion);
+      setPlay(Play::StartPossesion);
     }
     app.Skiptime = false;
     GamePlayWatching();
@@ -118,7 +117,7 @@ void Match::attemptShot(const Value& shooterId) {
     // A blocked try is a missed attempt, so twos (FGA - TPA) never go negative.
     add(shooter, PlayerGameFGA, 1);
     if (three) add(shooter, PlayerGameTPA, 1);
-    setPlay(app, play::LooseBall);
+    setPlay(Play::LooseBall);
     GamePlayWatching();
     return;
   }
@@ -183,18 +182,18 @@ void Match::attemptShot(const Value& shooterId) {
     if (assister) add(*assister, PlayerGameAST, 1);
     if (fouled) {
       app.SubsPossible = true;
-      awardFreeThrows(app, shooterId, 1);
+      awardFreeThrows(shooterId, 1);
     } else {
-      setPlay(app, play::Inbound);
+      setPlay(Play::Inbound);
     }
   } else {
     if (fouled) {
-      awardFreeThrows(app, shooterId, three ? 3 : 2);
+      awardFreeThrows(shooterId, three ? 3 : 2);
     } else {
       add(shooter, PlayerGameFGA, 1);
       if (three) add(shooter, PlayerGameTPA, 1);
       StreakAfterShot(shooter, kind, false);
-      setPlay(app, play::Rebound);
+      setPlay(Play::Rebound);
     }
   }
   app.Skiptime = false;

@@ -28,10 +28,6 @@ inline constexpr std::string_view FreeThrows = "FreeThrows";
 inline bool isPlay(const Value& v, std::string_view name) {
   return v.isText() && v.str() == name;
 }
-// Names the next play; the same play again keeps its text.
-inline void setPlay(FranchiseApp& app, std::string_view name) {
-  if (!isPlay(app.NextGamePlay, name)) app.NextGamePlay = name;
-}
 
 // An element of a record list by a stored index. An index naming no record reads and writes
 // an empty scratch record, so a damaged lineup can never grow the list.

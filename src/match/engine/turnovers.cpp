@@ -107,7 +107,7 @@ void Match::FreeThrows(const Value& shooterId, int awarded, int taken) {
   // ">=" ends a trip that was awarded none.
   if (app.FTShot >= awarded) {
     app.FTShot = 0;
-    setPlay(app, made ? play::Inbound : play::Rebound);
+    setPlay(made ? Play::Inbound : Play::Rebound);
   }
   GamePlayWatching();
 }
