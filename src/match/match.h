@@ -22,6 +22,7 @@
 #include "match/engine/hot.h"
 #include "match/engine/play_text.h"
 #include "match/gameplan/gameplan.h"
+#include "model/team_record.h"
 
 namespace qx {
 class FranchiseApp;
@@ -321,7 +322,10 @@ class Match {
   // The running scores into the numbers and the score texts.
   void showScores();
   // A defence-set value of the user's club when the side is the user's, else 0.
-  double mod(bool home, int column) const;
+  double mod(bool home, int column) const {
+    return userSideIs(home) ? userMods_[static_cast<std::size_t>(column - model::TeamOffRebMod)]
+                            : 0;
+  }
   bool userSideIs(bool home) const { return user_ != 0 && (user_ == 1) == home; }
   std::vector<Hot> hot_;
   std::vector<std::size_t> touched_;

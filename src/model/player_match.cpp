@@ -1,7 +1,9 @@
 #include "model/player_match.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "model/game_variables.h"
 #include "model/player_record.h"
@@ -71,7 +73,10 @@ void StreakAfterShot(Value& player, ShotKind kind, bool made) {
     if (bonus <= -200) bonus = -200;
   }
   streakCell = streak;
-  bonusCell = bonus;
+  // Most shots leave the bonus as it was; a cell already holding its exact number stays.
+  if (!(bonusCell.isNumber() &&
+        std::bit_cast<std::uint64_t>(bonusCell.num()) == std::bit_cast<std::uint64_t>(bonus)))
+    bonusCell = bonus;
 }
 
 void CarryStreaksIntoNextGame(Value& player) {

@@ -116,6 +116,36 @@ TEST(Streaks, MissesCoolFromTheFifthDownTo200) {
             (Steps{{-1, 0}, {-2, 0}, {1, 0}, {2, 0}, {-1, 0}}));
 }
 
+TEST(Streaks, AShotLeavesBothCellsAsNumbers) {
+  // A cell that is not a number counts as 0 and is written as one; an unchanged bonus keeps its
+  // exact number, a negative zero included.
+  struct Case {
+    Value bonusBefore;
+    bool made;
+    double bonusAfter;
+    bool negativeZero;
+  };
+  for (const Case& c : {Case{Value(), true, 0, false},
+                        {Value("7"), false, 7, false},
+                        {Value(true), false, 1, false},
+                        {Value(std::nan("")), true, 0, false},
+                        {Value(-0.0), true, 0, true},
+                        {Value(-50.0), false, -50, false}}) {
+    SCOPED_TRACE(c.bonusBefore.text());
+    Value p = FreshPlayer();
+    p[PlayerInsideHotCold] = c.bonusBefore;
+    p[PlayerInsideStreak] = Value();
+    StreakAfterShot(p, ShotKind::Inside, c.made);
+    EXPECT_TRUE(p[PlayerInsideHotCold].isNumber());
+    EXPECT_EQ(p[PlayerInsideHotCold].num(), c.bonusAfter);
+    if (c.bonusAfter == 0) {
+      EXPECT_EQ(std::signbit(p[PlayerInsideHotCold].num()), c.negativeZero);
+    }
+    EXPECT_TRUE(p[PlayerInsideStreak].isNumber());
+    EXPECT_EQ(p[PlayerInsideStreak].num(), c.made ? 1 : -1);
+  }
+}
+
 TEST(Streaks, OnlyLongRunsCarryIntoTheNextGame) {
   struct Case {
     double inside, outside, insideAfter, outsideAfter;

@@ -131,8 +131,4 @@ void Match::flushHot() {
   lineupChanged();
 }
 
-double Match::mod(bool home, int column) const {
-  return userSideIs(home) ? userMods_[static_cast<std::size_t>(column - TeamOffRebMod)] : 0;
-}
-
 }  // namespace qx::match

@@ -49,7 +49,8 @@ inline Value& record(FranchiseApp& app, const Value& id) {
 inline double col(const Value& p, int c) {
   return p.at(static_cast<std::size_t>(c)).num();
 }
-inline void add(Value& p, int c, double d) {
+// Inline at every booking: a shot books up to five.
+[[gnu::always_inline]] inline void add(Value& p, int c, double d) {
   Value& cell = p[static_cast<std::size_t>(c)];
   cell = cell.num() + d;
 }
@@ -67,10 +68,11 @@ inline Value& lineup(FranchiseApp& app, bool home) {
 
 // The slot of a player in the first `within` slots of a lineup, or -1.
 inline int slotOf(const Value& lineup, const Value& player, int within) {
-  const int n = std::min<int>(within, static_cast<int>(lineup.size()));
+  const List& slots = lineup.items();
+  const int n = std::min<int>(within, static_cast<int>(slots.size()));
   const double id = player.num();
   for (int s = 0; s < n; ++s)
-    if (lineup.at(static_cast<std::size_t>(s)).num() == id) return s;
+    if (slots[static_cast<std::size_t>(s)].num() == id) return s;
   return -1;
 }
 
