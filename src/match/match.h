@@ -335,11 +335,10 @@ class Match {
   // Of the session: the user's side (+1 home, -1 away, 0 none) and his club's defence set.
   int user_ = 0;
   std::array<double, 9> userMods_{};
-  // Also of the session: the period under way and whether the match is watched. Only a period
-  // end and the user's handlers change them, and neither runs while a session lasts.
+  // Also of the session: the period under way. Only a period end changes it, and none runs
+  // while a session lasts.
   enum class Period : std::uint8_t { Other, Fourth, Overtime };
   Period period_ = Period::Other;
-  bool watched_ = false;
   // The text of the play being written.
   PlayText playText_;
 };

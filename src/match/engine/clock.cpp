@@ -17,8 +17,9 @@ void Match::MoveTime() {
   showScores();
   CheckInjury();
   // The computer coaches every side but the user's in a watched match.
-  if (!(watched_ && userSideIs(true))) CPUsubs(app.Home, true);
-  if (!(watched_ && userSideIs(false))) CPUsubs(app.Away, false);
+  const bool watch = mode() == Mode::Watch;
+  if (!(watch && userSideIs(true))) CPUsubs(app.Home, true);
+  if (!(watch && userSideIs(false))) CPUsubs(app.Away, false);
 
   int t = 8 + app.random.R(9);
   // The last minute never runs past zero, and a step never runs backwards: skipped displays

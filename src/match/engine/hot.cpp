@@ -60,7 +60,6 @@ void Match::beginSession() {
   period_ = quarterIs(app, "Q4")   ? Period::Fourth
             : quarterIs(app, "OT") ? Period::Overtime
                                    : Period::Other;
-  watched_ = watched(app);
   const Value& team = teamRow(app, app.GameVariables.at(gv::UserTeamIndex));
   for (int c = 0; c < static_cast<int>(userMods_.size()); ++c)
     userMods_[static_cast<std::size_t>(c)] = col(team, TeamOffRebMod + c);
