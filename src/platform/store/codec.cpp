@@ -15,6 +15,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <msgpack.hpp>
 
@@ -28,6 +29,8 @@ namespace {
 constexpr char kPackedNumbers = 1;
 // Shorter lists of numbers gain too little from packing to be worth the test.
 constexpr std::size_t kPackFrom = 4;
+// A longer list is packed whole every time: its figures would not fit a Packing.
+constexpr std::size_t kResumableNumbers = std::size_t{1} << 26;
 
 std::uint64_t bitsOf(double d) {
   return std::bit_cast<std::uint64_t>(d);
@@ -66,22 +69,38 @@ int countBytes(std::size_t n) {
   return bytes;
 }
 
-// The buffer an encoding is written into, kept from one encoding to the next: it grows without
-// being filled first (a string fills every byte it grows by), and each encoding copies out only
-// the bytes it wrote.
-struct Scratch {
-  std::unique_ptr<char[]> data;
-  std::size_t size = 0;
-};
-thread_local Scratch scratch;
+// Where the pairs of a packed list start in its bytes, when `was` says how `before` packed the
+// first numbers of a list of n; null when it packed none of them, or its bytes are not that.
+const char* pairsOf(const Packing& was, std::string_view before, std::size_t n) {
+  if (was.numbers == 0 || was.numbers % 2 || was.numbers > n || before.size() < 3) return nullptr;
+  const auto tag = static_cast<unsigned char>(before[0]);
+  const std::size_t lengthBytes = tag == 0xc7 ? 1 : tag == 0xc8 ? 2 : tag == 0xc9 ? 4 : 0;
+  if (lengthBytes == 0 || before.size() < 2 + lengthBytes ||
+      before[1 + lengthBytes] != kPackedNumbers)
+    return nullptr;
+  std::size_t at = 2 + lengthBytes;
+  while (at < before.size() && (before[at] & 0x80)) ++at;
+  ++at;
+  if (at > before.size() || before.size() - at < was.pairBytes) return nullptr;
+  return before.data() + at;
+}
 
-// Writes into the scratch buffer through a raw cursor.
+// The buffer of the encodings that do not say their own: kept from one to the next.
+thread_local EncodeBuffer scratch;
+
+// Writes into a buffer through a raw cursor, from `at` on.
 class Encoder {
  public:
-  Encoder() : data_(scratch.data.get()), room_(scratch.size) {}
+  explicit Encoder(EncodeBuffer& buffer = scratch, std::size_t at = 0)
+      : buffer_(buffer), data_(buffer.data.get()), room_(buffer.size), at_(at) {}
   Encoder(const Encoder&) = delete;
   Encoder& operator=(const Encoder&) = delete;
 
+  std::size_t at() const { return at_; }
+  void raw(std::string_view bytes) {
+    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    at_ += bytes.size();
+  }
   void appendTo(std::string& out) const { out.append(data_, at_); }
 
   bool value(const Value& v, std::size_t depth) {
@@ -97,10 +116,26 @@ class Encoder {
         return true;
       case Value::Kind::Text:
         return text(v.str());
-      case Value::Kind::List:
-        return list(v.items(), depth);
+      case Value::Kind::List: {
+        Packing unused;
+        return list(v.items(), depth, unused);
+      }
     }
     return false;
+  }
+
+  // `now`, `was` and `before` as encodeCellInto has them; only a list of numbers uses them.
+  bool list(const List& items, std::size_t depth, Packing& now, const Packing& was = {},
+            std::string_view before = {}) {
+    now = {};
+    if (depth >= kMaxDepth) return false;
+    if (items.size() >= kPackFrom && packed(items, now, was, before)) return true;
+    now = {};
+    if (!listHead(items.size())) return false;
+    Packing unused;
+    for (const Value& e : items)
+      if (!(e.isList() ? list(e.items(), depth + 1, unused) : value(e, depth + 1))) return false;
+    return true;
   }
 
   bool listHead(std::size_t n) {
@@ -121,9 +156,9 @@ class Encoder {
     const std::size_t size = std::max(2 * room_, at_ + n + 4096);
     std::unique_ptr<char[]> bigger(new char[size]);  // left unfilled: only written bytes are read
     if (at_) std::memcpy(bigger.get(), data_, at_);
-    scratch.data = std::move(bigger);
-    scratch.size = size;
-    data_ = scratch.data.get();
+    buffer_.data = std::move(bigger);
+    buffer_.size = size;
+    data_ = buffer_.data.get();
     room_ = size;
   }
   void put(char c) {
@@ -136,15 +171,6 @@ class Encoder {
     p[0] = static_cast<char>(tag);
     storeBigEndian(p + 1, n, bytes);
     at_ += static_cast<std::size_t>(bytes) + 1;
-  }
-
-  bool list(const List& items, std::size_t depth) {
-    if (depth >= kMaxDepth) return false;
-    if (items.size() >= kPackFrom && packed(items)) return true;
-    if (!listHead(items.size())) return false;
-    for (const Value& e : items)
-      if (!value(e, depth + 1)) return false;
-    return true;
   }
 
   void number(double d) {
@@ -210,8 +236,11 @@ class Encoder {
   // nothing, otherwise. It is written on the way while the plain length is judged from the bits
   // alone: a number whose low 29 bits are 0 (a whole number, or a real float32 holds) takes at
   // most five bytes, any other nine. The judgement only picks the form, and depends on the
-  // numbers alone; a list that falls well behind it early is left plain at once.
-  bool packed(const List& items) {
+  // numbers alone; a list that falls well behind it early (its pairs more than `allowed` bytes
+  // ahead of the plain form's numbers after any pair) is left plain at once. The pairs of the
+  // numbers `was` covers are copied from `before`; `now` is where the packing stands after the
+  // last whole pair.
+  bool packed(const List& items, Packing& now, const Packing& was, std::string_view before) {
     const std::size_t n = items.size();
     if (!items[0].isNumber()) return false;
     // The width of the extension's length is set by the longest payload n numbers can take.
@@ -225,8 +254,25 @@ class Encoder {
       *p++ = static_cast<char>((c & 0x7f) | (c >> 7 ? 0x80 : 0));
       if (!(c >> 7)) break;
     }
-    std::size_t plain = n < 16 ? 1 : n <= 0xffff ? 3 : 5;
+    char* const pairs = p;
+    const std::size_t plainHead = n < 16 ? 1 : n <= 0xffff ? 3 : 5;
+    const std::ptrdiff_t allowed =
+        16 + static_cast<std::ptrdiff_t>(plainHead) - static_cast<std::ptrdiff_t>(pairs - payload);
+    std::size_t plain = 0;  // of the numbers packed so far
+    std::ptrdiff_t worst = std::numeric_limits<std::ptrdiff_t>::min();
     std::uint64_t previous = 0;
+    std::size_t i = 0;
+    if (const char* from = pairsOf(was, before, n)) {
+      if (was.worstLead > allowed) return false;
+      std::memcpy(pairs, from, was.pairBytes);
+      p += was.pairBytes;
+      plain = was.plainBytes;
+      worst = was.worstLead;
+      i = was.numbers;
+      previous = bitsOf(items[i - 1].num());
+    }
+    char* wholeEnd = p;  // the end of the last whole pair, and the plain bytes of its numbers
+    std::size_t wholePlain = plain;
     auto next = [&](const Value& e, std::uint64_t& x) {
       if (!e.isNumber()) return false;
       const std::uint64_t bits = bitsOf(e.num());
@@ -235,7 +281,7 @@ class Encoder {
       previous = bits;
       return true;
     };
-    for (std::size_t i = 0; i < n; i += 2) {
+    for (; i < n; i += 2) {
       std::uint64_t xa = 0, xb = 0;
       if (!next(items[i], xa) || (i + 1 < n && !next(items[i + 1], xb))) return false;
       const int la = significantBytes(xa), lb = significantBytes(xb);
@@ -244,21 +290,31 @@ class Encoder {
       p += la;
       storeLittleEndian(p, xb);
       p += lb;
-      if (static_cast<std::size_t>(p - payload) > plain + 16) return false;
+      const std::ptrdiff_t lead = (p - pairs) - static_cast<std::ptrdiff_t>(plain);
+      if (lead > allowed) return false;
+      if (i + 1 < n) {
+        worst = std::max(worst, lead);
+        wholeEnd = p;
+        wholePlain = plain;
+      }
     }
     const auto size = static_cast<std::size_t>(p - payload);
-    if (2 + static_cast<std::size_t>(lengthBytes) + size >= plain) return false;
+    if (2 + static_cast<std::size_t>(lengthBytes) + size >= plainHead + plain) return false;
     start[0] = static_cast<char>(lengthBytes == 1 ? 0xc7 : lengthBytes == 2 ? 0xc8 : 0xc9);
-    for (int i = 0; i < lengthBytes; ++i)
-      start[1 + i] = static_cast<char>(size >> (8 * (lengthBytes - 1 - i)));
+    for (int b = 0; b < lengthBytes; ++b)
+      start[1 + b] = static_cast<char>(size >> (8 * (lengthBytes - 1 - b)));
     start[1 + lengthBytes] = kPackedNumbers;
     at_ = static_cast<std::size_t>(p - data_);
+    if (n <= kResumableNumbers)
+      now = {static_cast<std::uint32_t>(n - n % 2), static_cast<std::uint32_t>(wholeEnd - pairs),
+             static_cast<std::uint32_t>(wholePlain), static_cast<std::int32_t>(worst)};
     return true;
   }
 
+  EncodeBuffer& buffer_;
   char* data_;
   std::size_t room_;
-  std::size_t at_ = 0;
+  std::size_t at_;
 };
 
 // The numbers of a packed list, or nullopt when its bytes do not make one exactly.
@@ -380,6 +436,26 @@ bool encodeInto(const Value& v, std::size_t depth, std::string& out) {
   if (!e.value(v, depth)) return false;
   e.appendTo(out);
   return true;
+}
+
+void PieceWriter::carry(std::string_view bytes) {
+  Encoder e(buffer_, at_);
+  e.raw(bytes);
+  at_ = e.at();
+}
+
+bool PieceWriter::cell(const Value& v, std::size_t depth, Packing& now, const Packing& was,
+                       std::string_view before) {
+  now = {};
+  Encoder e(buffer_, at_);
+  if (!(v.isList() ? e.list(v.items(), depth, now, was, before) : e.value(v, depth))) return false;
+  at_ = e.at();
+  return true;
+}
+
+void PieceWriter::takeInto(std::string& out) {
+  out.assign(buffer_.data.get(), at_);
+  at_ = 0;
 }
 
 bool encodeListHead(std::size_t n, std::string& out) {

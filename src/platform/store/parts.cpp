@@ -1,8 +1,8 @@
 #include "platform/store/parts.h"
 
+#include <algorithm>
 #include <bit>
 
-#include "platform/store/codec.h"
 #include "platform/store/store.h"
 
 namespace qx::store {
@@ -11,22 +11,166 @@ namespace {
 
 constexpr std::size_t kPartsFromElements = 32;
 constexpr std::size_t kPartsFromCells = 32;
+// An element stands one list deep in its key, its cells two.
+constexpr std::size_t kElementDepth = 1;
+constexpr std::size_t kCellDepth = 2;
 
-// Scalars the same in every bit the encoder writes.
-bool sameScalar(const Value& a, const Value& b) {
+bool sameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool same(const Value& a, const Value& b);
+
+// The first position from i on, before end, where a and b are not both unset nor the same
+// number. Most cells of a record and every entry of a form history are such scalars: the walk
+// over them keeps to a loop of its own.
+std::size_t skipSameScalars(const Value* a, const Value* b, std::size_t i, std::size_t end) {
+  const Value* const from = a;
+  const Value* const stop = a + end;
+  for (a += i, b += i; a != stop; ++a, ++b) {
+    const Value::Kind k = a->kind();
+    if (k != b->kind()) break;
+    if (k == Value::Kind::Number) {
+      if (!sameBits(a->num(), b->num())) break;
+    } else if (k != Value::Kind::Unset) {
+      break;
+    }
+  }
+  return static_cast<std::size_t>(a - from);
+}
+
+// Whether now, at least as long as was, begins with its entries kind for kind and bit for bit.
+bool samePrefix(const List& was, const List& now) {
+  const std::size_t size = was.size();
+  for (std::size_t i = 0; (i = skipSameScalars(was.data(), now.data(), i, size)) < size; ++i)
+    if (!same(was[i], now[i])) return false;
+  return true;
+}
+
+// Kind for kind and bit for bit, what the encoder writes.
+bool same(const Value& a, const Value& b) {
+  if (a.kind() != b.kind()) return false;
   switch (a.kind()) {
     case Value::Kind::Unset:
       return true;
     case Value::Kind::Number:
-      return std::bit_cast<std::uint64_t>(a.num()) == std::bit_cast<std::uint64_t>(b.num());
+      return sameBits(a.num(), b.num());
     case Value::Kind::Flag:
       return a.truthy() == b.truthy();
     case Value::Kind::Text:
       return a.str() == b.str();
     case Value::Kind::List:
-      break;
+      return a.size() == b.size() && samePrefix(a.items(), b.items());
   }
   return false;
+}
+
+// How a cell stands against its copy: the same, a list that only grew at its end, or else.
+enum class Change { None, Grew, Other };
+
+Change changeOf(const Value& was, const Value& now) {
+  if (!was.isList() || !now.isList()) return same(was, now) ? Change::None : Change::Other;
+  const List& w = was.items();
+  const List& n = now.items();
+  if (w.size() > n.size() || !samePrefix(w, n)) return Change::Other;
+  return w.size() == n.size() ? Change::None : Change::Grew;
+}
+
+using Changes = std::vector<std::pair<std::size_t, Change>>;
+
+// Encodes the copy's element into its bytes anew: cell by cell, unless every cell is a number.
+bool encodeAfresh(PartCopy& copy, PieceWriter& writer) {
+  copy.bytes.clear();
+  copy.cells.clear();
+  const Value& e = copy.element;
+  const List& cells = e.items();
+  if (std::all_of(cells.begin(), cells.end(), [](const Value& c) { return c.isNumber(); }))
+    return encodeInto(e, kElementDepth, copy.bytes);
+  // Not a list of numbers only, so never packed: its head, then its cells one after another.
+  std::string head;
+  if (!encodeListHead(cells.size(), head)) return false;
+  writer.carry(head);
+  copy.cells.resize(cells.size());
+  for (std::size_t j = 0; j < cells.size(); ++j) {
+    if (!writer.cell(cells[j], kCellDepth, copy.cells[j].packing)) return false;
+    copy.cells[j].end = writer.size();
+  }
+  writer.takeInto(copy.bytes);
+  return true;
+}
+
+// Brings a known copy up to `theirs`, whose cells that differ from it are `changes`, in order:
+// those cells are encoded again, and the old bytes between them carried over.
+bool encodeChanges(PartCopy& copy, const List& theirs, const Changes& changes,
+                   PieceWriter& writer) {
+  List& mine = copy.element.items();
+  std::vector<PartCopy::Cell>& cells = copy.cells;
+  const std::string_view old = copy.bytes;
+  const std::size_t first = changes.front().first;
+  std::size_t lastOldEnd = 0;  // the old end of the cell before the next change
+  if (first > 0) {
+    lastOldEnd = cells[first - 1].end;
+  } else {
+    std::string head;
+    encodeListHead(cells.size(), head);
+    lastOldEnd = head.size();
+  }
+  std::size_t carriedTo = 0;  // the old bytes before this are written
+  std::size_t moved = 0;      // how far the cells after the last change moved (modulo 2^64)
+  std::size_t next = first;   // the first cell whose end is not brought up yet
+  for (const auto& [j, how] : changes) {
+    const std::size_t oldStart = next < j ? cells[j - 1].end : lastOldEnd;
+    for (; next < j; ++next) cells[next].end += moved;
+    const std::size_t oldEnd = cells[j].end;
+    writer.carry(old.substr(carriedTo, oldStart - carriedTo));
+    const bool grew = how == Change::Grew;
+    Packing packing;
+    if (!writer.cell(theirs[j], kCellDepth, packing, grew ? cells[j].packing : Packing{},
+                     old.substr(oldStart, oldEnd - oldStart)))
+      return false;
+    cells[j] = {writer.size(), packing};
+    if (grew) {
+      List& was = mine[j].items();
+      const List& is = theirs[j].items();
+      was.insert(was.end(), is.begin() + static_cast<std::ptrdiff_t>(was.size()), is.end());
+    } else {
+      syncCopy(mine[j], theirs[j]);
+    }
+    carriedTo = lastOldEnd = oldEnd;
+    moved = writer.size() - oldEnd;
+    next = j + 1;
+  }
+  for (; next < cells.size(); ++next) cells[next].end += moved;
+  writer.carry(old.substr(carriedTo));
+  writer.takeInto(copy.bytes);
+  return true;
+}
+
+// Brings a known copy up to now: true when its bytes changed, nullopt when now cannot be
+// encoded. `changes` and `writer` are kept from one element to the next.
+std::optional<bool> update(PartCopy& copy, const Value& now, Changes& changes,
+                           PieceWriter& writer) {
+  const List& theirs = now.items();
+  const std::size_t count = theirs.size();
+  if (copy.cells.empty() || count != copy.cells.size()) {
+    if (!syncCopy(copy.element, now)) return false;
+    if (!encodeAfresh(copy, writer)) return std::nullopt;
+    return true;
+  }
+  const Value* was = copy.element.items().data();
+  const Value* is = theirs.data();
+  changes.clear();
+  for (std::size_t j = 0; (j = skipSameScalars(was, is, j, count)) < count; ++j)
+    if (const Change how = changeOf(was[j], is[j]); how != Change::None)
+      changes.emplace_back(j, how);
+  if (changes.empty()) return false;
+  if (std::all_of(is, is + count, [](const Value& c) { return c.isNumber(); })) {
+    syncCopy(copy.element, now);
+    if (!encodeAfresh(copy, writer)) return std::nullopt;
+    return true;
+  }
+  if (!encodeChanges(copy, theirs, changes, writer)) return std::nullopt;
+  return true;
 }
 
 }  // namespace
@@ -44,7 +188,7 @@ bool syncCopy(Value& copy, const Value& now) {
     return true;
   }
   if (!now.isList()) {
-    if (sameScalar(copy, now)) return false;
+    if (same(copy, now)) return false;
     copy = now;
     return true;
   }
@@ -58,7 +202,7 @@ bool syncCopy(Value& copy, const Value& now) {
     // Numbers are most of the cells: compared here without a call.
     if (c[i].isNumber() && n[i].isNumber()) {
       const double d = n[i].num();
-      if (std::bit_cast<std::uint64_t>(c[i].num()) != std::bit_cast<std::uint64_t>(d)) {
+      if (!sameBits(c[i].num(), d)) {
         c[i] = d;
         changed = true;
       }
@@ -81,20 +225,29 @@ std::optional<PartWrites> planParts(const Value& list, std::size_t held, PartCop
   if (!encodeListHead(out.count, out.head)) return std::nullopt;
   copies.resize(std::min(copies.size(), held));
   copies.resize(out.count);
+  Changes changes;
+  PieceWriter writer;
   for (std::size_t i = 0; i < out.count; ++i) {
     const Value& e = elements[i];
-    std::optional<Value>& copy = copies[i];
-    if (copy && !syncCopy(*copy, e)) continue;
-    std::string bytes;
-    if (!encodeInto(e, 1, bytes)) {
-      copies.clear();
-      return std::nullopt;
+    PartCopy& copy = copies[i];
+    bool write = true;
+    if (copy.known) {
+      const std::optional<bool> changed = update(copy, e, changes, writer);
+      if (!changed) {
+        copies.clear();
+        return std::nullopt;
+      }
+      write = *changed;
+    } else {
+      syncCopy(copy.element, e);
+      if (!encodeAfresh(copy, writer)) {
+        copies.clear();
+        return std::nullopt;
+      }
+      copy.known = true;
+      write = !(i < held && heldPart(i) == copy.bytes);
     }
-    if (!copy) {
-      copy = e;
-      if (i < held && heldPart(i) == bytes) continue;
-    }
-    out.changed.emplace_back(i, std::move(bytes));
+    if (write) out.changed.emplace_back(i, copy.bytes);
   }
   return out;
 }

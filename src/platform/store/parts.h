@@ -1,7 +1,9 @@
 // Large lists kept element by element, shared by both stores (inside the store only). A save
 // compares each element with a copy of what the store holds for it, cell by cell, and encodes
 // and writes only the elements that differ: most players do not change between two saves, and
-// those out of the league never do.
+// those out of the league never do. Of an element that differs only the cells that differ are
+// encoded again, and of a list that only grew at its end (a form history after a game) only its
+// new entries.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "core/value.h"
+#include "platform/store/codec.h"
 
 namespace qx::store {
 
@@ -24,11 +27,23 @@ bool keptInParts(const Value& v);
 // the part the store holds needs neither encoding nor writing.
 bool syncCopy(Value& copy, const Value& now);
 
-// What a store handle knows of the elements of a key kept in parts: for each part, a copy of the
-// element its bytes encode, or nothing (read from the store since, or not known to match). A copy
-// is only ever set together with the bytes it matches, and the copies of a key are dropped
-// whenever the store may hold other bytes (a failed save, another handle's commit).
-using PartCopies = std::vector<std::optional<Value>>;
+// What a store handle knows of one part: a copy of the element its bytes encode, and the bytes
+// with where each cell's bytes end, so that a changed element re-encodes only its changed cells.
+// A copy is only ever known together with the bytes it matches, and the copies of a key are
+// dropped whenever the store may hold other bytes (a failed save, another handle's commit).
+struct PartCopy {
+  struct Cell {
+    std::size_t end = 0;  // where the cell's bytes end in `bytes`
+    Packing packing;      // of a list of numbers in the packed form
+  };
+  bool known = false;
+  Value element;
+  std::string bytes;
+  // One a cell; none when the element is encoded whole: a list of numbers only may take the
+  // packed form, which does not hold its cells one after another.
+  std::vector<Cell> cells;
+};
+using PartCopies = std::vector<PartCopy>;
 
 // The writes that bring a key kept in parts to a list.
 struct PartWrites {
