@@ -81,7 +81,8 @@ using Changes = std::vector<std::pair<std::size_t, Change>>;
 // Encodes the copy's element into its bytes anew: cell by cell, unless every cell is a number.
 bool encodeAfresh(PartCopy& copy, PieceWriter& writer) {
   copy.bytes.clear();
-  copy.cells.clear();
+  copy.ends.clear();
+  copy.packings.clear();
   const Value& e = copy.element;
   const List& cells = e.items();
   if (std::all_of(cells.begin(), cells.end(), [](const Value& c) { return c.isNumber(); }))
@@ -90,10 +91,11 @@ bool encodeAfresh(PartCopy& copy, PieceWriter& writer) {
   std::string head;
   if (!encodeListHead(cells.size(), head)) return false;
   writer.carry(head);
-  copy.cells.resize(cells.size());
+  copy.ends.resize(cells.size());
+  copy.packings.resize(cells.size());
   for (std::size_t j = 0; j < cells.size(); ++j) {
-    if (!writer.cell(cells[j], kCellDepth, copy.cells[j].packing)) return false;
-    copy.cells[j].end = writer.size();
+    if (!writer.cell(cells[j], kCellDepth, copy.packings[j])) return false;
+    copy.ends[j] = writer.size();
   }
   writer.takeInto(copy.bytes);
   return true;
@@ -104,31 +106,32 @@ bool encodeAfresh(PartCopy& copy, PieceWriter& writer) {
 bool encodeChanges(PartCopy& copy, const List& theirs, const Changes& changes,
                    PieceWriter& writer) {
   List& mine = copy.element.items();
-  std::vector<PartCopy::Cell>& cells = copy.cells;
+  std::vector<std::size_t>& ends = copy.ends;
   const std::string_view old = copy.bytes;
   const std::size_t first = changes.front().first;
   std::size_t lastOldEnd = 0;  // the old end of the cell before the next change
   if (first > 0) {
-    lastOldEnd = cells[first - 1].end;
+    lastOldEnd = ends[first - 1];
   } else {
     std::string head;
-    encodeListHead(cells.size(), head);
+    encodeListHead(ends.size(), head);
     lastOldEnd = head.size();
   }
   std::size_t carriedTo = 0;  // the old bytes before this are written
   std::size_t moved = 0;      // how far the cells after the last change moved (modulo 2^64)
   std::size_t next = first;   // the first cell whose end is not brought up yet
   for (const auto& [j, how] : changes) {
-    const std::size_t oldStart = next < j ? cells[j - 1].end : lastOldEnd;
-    for (; next < j; ++next) cells[next].end += moved;
-    const std::size_t oldEnd = cells[j].end;
+    const std::size_t oldStart = next < j ? ends[j - 1] : lastOldEnd;
+    for (; next < j; ++next) ends[next] += moved;
+    const std::size_t oldEnd = ends[j];
     writer.carry(old.substr(carriedTo, oldStart - carriedTo));
     const bool grew = how == Change::Grew;
     Packing packing;
-    if (!writer.cell(theirs[j], kCellDepth, packing, grew ? cells[j].packing : Packing{},
+    if (!writer.cell(theirs[j], kCellDepth, packing, grew ? copy.packings[j] : Packing{},
                      old.substr(oldStart, oldEnd - oldStart)))
       return false;
-    cells[j] = {writer.size(), packing};
+    ends[j] = writer.size();
+    copy.packings[j] = packing;
     if (grew) {
       List& was = mine[j].items();
       const List& is = theirs[j].items();
@@ -140,7 +143,7 @@ bool encodeChanges(PartCopy& copy, const List& theirs, const Changes& changes,
     moved = writer.size() - oldEnd;
     next = j + 1;
   }
-  for (; next < cells.size(); ++next) cells[next].end += moved;
+  for (; next < ends.size(); ++next) ends[next] += moved;
   writer.carry(old.substr(carriedTo));
   writer.takeInto(copy.bytes);
   return true;
@@ -152,7 +155,7 @@ std::optional<bool> update(PartCopy& copy, const Value& now, Changes& changes,
                            PieceWriter& writer) {
   const List& theirs = now.items();
   const std::size_t count = theirs.size();
-  if (copy.cells.empty() || count != copy.cells.size()) {
+  if (copy.ends.empty() || count != copy.ends.size()) {
     if (!syncCopy(copy.element, now)) return false;
     if (!encodeAfresh(copy, writer)) return std::nullopt;
     return true;

@@ -32,16 +32,14 @@ bool syncCopy(Value& copy, const Value& now);
 // A copy is only ever known together with the bytes it matches, and the copies of a key are
 // dropped whenever the store may hold other bytes (a failed save, another handle's commit).
 struct PartCopy {
-  struct Cell {
-    std::size_t end = 0;  // where the cell's bytes end in `bytes`
-    Packing packing;      // of a list of numbers in the packed form
-  };
   bool known = false;
   Value element;
   std::string bytes;
-  // One a cell; none when the element is encoded whole: a list of numbers only may take the
-  // packed form, which does not hold its cells one after another.
-  std::vector<Cell> cells;
+  // One a cell: where its bytes end in `bytes`, and how a list of numbers in the packed form is
+  // packed. None when the element is encoded whole: a list of numbers only may take the packed
+  // form, which does not hold its cells one after another.
+  std::vector<std::size_t> ends;
+  std::vector<Packing> packings;
 };
 using PartCopies = std::vector<PartCopy>;
 
