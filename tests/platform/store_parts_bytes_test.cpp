@@ -106,6 +106,13 @@ TEST(StorePartsBytes, EveryEditWritesTheBytesOfAWholeEncoding) {
        }},
       {"a history grown by a text", [](Value& l) { l[7][kForm].push("out"); }},
       {"a history become a number", [](Value& l) { l[8][kForm] = 3.0; }},
+      {"a history become unset", [](Value& l) { l[8][kForm + 1] = Value(); }},
+      {"a history become empty", [](Value& l) { l[8][kForm + 2] = Value::emptyList(); }},
+      {"a history become a text", [](Value& l) { l[8][kForm + 3] = "none"; }},
+      {"unset become a history",
+       [](Value& l) {
+         l[8][kForm + 1] = Value{1.5, 1.75, 2.5, 3.25};
+       }},
       {"a number become a history",
        [](Value& l) {
          l[8][3] = Value{1.5, 1.75, 2.0, 2.25};
