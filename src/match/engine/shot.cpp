@@ -38,11 +38,19 @@ void Match::attemptShot(const Value& shooterId) {
   Value& shooter = record(app, shooterId);
   int slot = slotOf(app.Home, shooterId, OnCourt);
   const bool home = slot >= 0;
-  if (!home) slot = std::max(0, slotOf(app.Away, shooterId, OnCourt));
+  bool onCourt = home;
+  if (!home) {
+    slot = slotOf(app.Away, shooterId, OnCourt);
+    onCourt = slot >= 0;
+    slot = std::max(0, slot);
+  }
   Value& attack = lineup(app, home);
   Value& defence = lineup(app, !home);
-  const Hot& S = hot(shooterId);
-  const Hot& matched = hot(defence.at(static_cast<std::size_t>(slot)));
+  const auto attackers = court(attack);
+  const auto defenders = court(defence);
+  // A shooter found in his slot is the player the engine holds there.
+  const Hot& S = onCourt ? *attackers[static_cast<std::size_t>(slot)] : hot(shooterId);
+  const Hot& matched = *defenders[static_cast<std::size_t>(slot)];
   const bool againstUser = userSideIs(!home);
   double F = S.position == PosPG ? 940 : 920;
   if (app.AllStarWeekend) F = 1300;
@@ -61,8 +69,6 @@ void Match::attemptShot(const Value& shooterId) {
   // 6. Assist.
   Value* assister = nullptr;
   const double assistMod = mod(home, TeamAssistMod);
-  const auto attackers = court(attack);
-  const auto defenders = court(defence);
   for (int s = 0; s < OnCourt; ++s) {
     if (s == slot) continue;
     const int a = app.random.R(1000);
