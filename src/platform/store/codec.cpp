@@ -439,6 +439,7 @@ bool encodeInto(const Value& v, std::size_t depth, std::string& out) {
 }
 
 void PieceWriter::carry(std::string_view bytes) {
+  if (bytes.empty()) return;  // between two cells next to each other
   Encoder e(buffer_, at_);
   e.raw(bytes);
   at_ = e.at();

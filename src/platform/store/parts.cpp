@@ -136,8 +136,10 @@ bool encodeChanges(PartCopy& copy, const List& theirs, const Changes& changes,
       List& was = mine[j].items();
       const List& is = theirs[j].items();
       was.insert(was.end(), is.begin() + static_cast<std::ptrdiff_t>(was.size()), is.end());
-    } else {
+    } else if (theirs[j].isList()) {
       syncCopy(mine[j], theirs[j]);
+    } else {
+      mine[j] = theirs[j];
     }
     carriedTo = lastOldEnd = oldEnd;
     moved = writer.size() - oldEnd;
