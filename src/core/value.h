@@ -76,6 +76,21 @@ class Value {
     setText(std::string_view(s));
     return *this;
   }
+  // A number or flag written straight into the cell, as a cell of its own would hold it:
+  // assignments of numbers are the game's most common write.
+  template <class N>
+  requires std::is_arithmetic_v<N> Value& operator=(N n) {
+    if (ownsHeap()) dropHeap();
+    p_ = Payload{0.0};
+    if constexpr (std::is_same_v<N, bool>) {
+      kind_ = Kind::Flag;
+      p_.flag = n;
+    } else {
+      kind_ = Kind::Number;
+      p_.num = static_cast<double>(n);
+    }
+    return *this;
+  }
   // The parts one after another as the cell's text, in the storage the cell already holds.
   void setText(std::string_view s);
   void setText(std::initializer_list<std::string_view> parts);
