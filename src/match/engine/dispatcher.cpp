@@ -216,8 +216,7 @@ void Match::offense(const Value& side) {
   const auto five = court(side);
   for (int s = 0; s < OnCourt; ++s) {
     Hot& h = *five[static_cast<std::size_t>(s)];
-    double w = h.shotWeight;
-    w = w + w * h.offIntensity / 10;
+    const double w = h.shotWeight;
     // The record holds the weight of every shot; writing the same again changes nothing.
     if (!(w == h.shotWeightWritten)) {
       record(app, side.at(static_cast<std::size_t>(s)))[PlayerShotWeight] = w;

@@ -19,12 +19,18 @@ struct Hot {
   // Per-minute statline rates.
   double stealRate = 0, turnoverRate = 0, assistRate = 0, blockRate = 0;
   double offRebRate = 0, defRebRate = 0;
-  // (InsideFGA + TPA) / Games / Minutes, before the offensive intensity.
+  // The weight w of the shooter choice: (InsideFGA + TPA) / Games / Minutes, then
+  // w + w * OffIntensity / 10.
   double shotWeight = 0;
   // TPA / (TPA + InsideFGA).
   double threeShare = 0;
-  double insideFGP = 0, threeFGP = 0, freeThrowFGP = 0;
-  double fastBreak = 0, defence = 0, stamina = 0;
+  // The two's make rate after the offensive intensity: InsideFGP - InsideFGP * OffIntensity / 30.
+  double insideMake = 0, threeFGP = 0, freeThrowFGP = 0;
+  // As the matched defender, what he adds to the make roll: (Defence - 70) * 4 + DefIntensity * 10.
+  double shotDefence = 0;
+  // The bars of his fouls: before the shot 15 + 3 * DefIntensity, on it 19 + 4 * DefIntensity.
+  double foulBar = 0, shotFoulBar = 0;
+  double fastBreak = 0, stamina = 0;
   double defIntensity = 0, offIntensity = 0, doubleTeamed = 0, plannedMins = 0;
   // The planned minutes as the orderings count them (PlannedMins).
   int plannedWhole = 0;

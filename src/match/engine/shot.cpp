@@ -64,7 +64,7 @@ void Match::attemptShot(const Value& shooterId) {
   F += mod(home, TeamMakeMod);
 
   // 5. The matched defender.
-  const double D = (matched.defence - 70) * 4 + matched.defIntensity * 10;
+  const double D = matched.shotDefence;
 
   // 6. Assist.
   Value* assister = nullptr;
@@ -83,7 +83,7 @@ void Match::attemptShot(const Value& shooterId) {
   for (int s = 0; s < OnCourt; ++s) {
     double f = app.possesion ? app.random.R(1000) : 1 + app.random.R(1000);
     if (s == slot) f /= 2;
-    if (!(f < 15 + 3 * defenders[static_cast<std::size_t>(s)]->defIntensity)) continue;
+    if (!(f < defenders[static_cast<std::size_t>(s)]->foulBar)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
     Value& fouler = record(app, id);
     app.SubsPossible = true;
@@ -137,7 +137,7 @@ void Match::attemptShot(const Value& shooterId) {
   for (int s = 0; s < OnCourt && !fouled; ++s) {
     if (!three) f = 1 + app.random.R(1000);
     if (s == slot) f /= 2;
-    if (!(f < 19 + 4 * defenders[static_cast<std::size_t>(s)]->defIntensity)) continue;
+    if (!(f < defenders[static_cast<std::size_t>(s)]->shotFoulBar)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
     Value& foulerRecord = record(app, id);
     fouler = &foulerRecord;
@@ -158,8 +158,7 @@ void Match::attemptShot(const Value& shooterId) {
     made = S.threeFGP * (F + col(shooter, PlayerOutsideHotCold)) > m;
   } else {
     if (againstUser) F += mod(!home, TeamOpp2PtMakeMod);
-    const double fgp = S.insideFGP;
-    made = (fgp - fgp * S.offIntensity / 30) * (F + col(shooter, PlayerInsideHotCold)) > m;
+    made = S.insideMake * (F + col(shooter, PlayerInsideHotCold)) > m;
   }
 
   // The play text: the shot, the foul on it, and on a make the assist.
