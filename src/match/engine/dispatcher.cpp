@@ -182,12 +182,14 @@ void Match::StartPossesion() {
   }
 
   // Steal roll over the five defenders.
+  Random& random = app.random;
   const Value& defence = lineup(app, !homeBall);
-  const double stealMod = mod(!homeBall, TeamStealMod);
+  const double stealReach = 500 + 3 * mod(!homeBall, TeamStealMod);
+  const int stealFrom = homeBall ? 0 : 1;
   const auto defenders = court(defence);
   for (int s = 0; s < OnCourt; ++s) {
-    const int d = homeBall ? app.random.R(1300) : 1 + app.random.R(1300);
-    if (defenders[static_cast<std::size_t>(s)]->stealRate * (500 + 3 * stealMod) > d) {
+    const int d = stealFrom + random.R(1300);
+    if (defenders[static_cast<std::size_t>(s)]->stealRate * stealReach > d) {
       loseBall(Value(defence.at(static_cast<std::size_t>(s))), true);
       return;
     }
@@ -195,11 +197,11 @@ void Match::StartPossesion() {
 
   // Turnover roll over the five with the ball.
   Value& offenceSide = lineup(app, homeBall);
-  const double turnoverMod = mod(homeBall, TeamTurnoverMod);
+  const double turnoverReach = 400 + 2 * mod(homeBall, TeamTurnoverMod);
   const auto attackers = court(offenceSide);
   for (int s = 0; s < OnCourt; ++s) {
-    const int d = app.random.R(2000);
-    if (attackers[static_cast<std::size_t>(s)]->turnoverRate * (400 + 2 * turnoverMod) > d) {
+    const int d = random.R(2000);
+    if (attackers[static_cast<std::size_t>(s)]->turnoverRate * turnoverReach > d) {
       loseBall(Value(offenceSide.at(static_cast<std::size_t>(s))), false);
       return;
     }

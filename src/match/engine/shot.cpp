@@ -67,21 +67,23 @@ void Match::attemptShot(const Value& shooterId) {
   const double D = matched.shotDefence;
 
   // 6. Assist.
+  Random& random = app.random;
   Value* assister = nullptr;
-  const double assistMod = mod(home, TeamAssistMod);
+  const double assistReach = 1600 + 2 * mod(home, TeamAssistMod);
   for (int s = 0; s < OnCourt; ++s) {
     if (s == slot) continue;
-    const int a = app.random.R(1000);
-    if (attackers[static_cast<std::size_t>(s)]->assistRate * (1600 + 2 * assistMod) > a) {
+    const int a = random.R(1000);
+    if (attackers[static_cast<std::size_t>(s)]->assistRate * assistReach > a) {
       assister = &record(app, attack.at(static_cast<std::size_t>(s)));
-      F += app.random.R(140);
+      F += random.R(140);
       break;
     }
   }
 
   // 7. A foul before the shot ends it with no attempt.
+  const int foulFrom = app.possesion ? 0 : 1;
   for (int s = 0; s < OnCourt; ++s) {
-    double f = app.possesion ? app.random.R(1000) : 1 + app.random.R(1000);
+    double f = foulFrom + random.R(1000);
     if (s == slot) f /= 2;
     if (!(f < defenders[static_cast<std::size_t>(s)]->foulBar)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
@@ -103,17 +105,17 @@ void Match::attemptShot(const Value& shooterId) {
   }
 
   // 8. Two or three.
-  const int c = 1 + app.random.R(1000);
+  const int c = 1 + random.R(1000);
   const bool three = S.threeShare * 1000 > c;
   const ShotKind kind = three ? ShotKind::Outside : ShotKind::Inside;
   app.Skiptime = false;
 
   // 9.1 / 10.1 Block.
   const double blockMod = mod(!home, TeamBlockMod);
+  const double blockReach = three ? 150 + blockMod : 500 + 2 * blockMod;
   for (int s = 0; s < OnCourt; ++s) {
-    const int b = 1 + app.random.R(1000);
-    const double reach = three ? 150 + blockMod : 500 + 2 * blockMod;
-    if (!(defenders[static_cast<std::size_t>(s)]->blockRate * reach > b)) continue;
+    const int b = 1 + random.R(1000);
+    if (!(defenders[static_cast<std::size_t>(s)]->blockRate * blockReach > b)) continue;
     const Value& blockerId = defence.at(static_cast<std::size_t>(s));
     Value& blocker = record(app, blockerId);
     playText_().name(blocker) << " Blocks ";
@@ -133,9 +135,9 @@ void Match::attemptShot(const Value& shooterId) {
   const Value* fouler = nullptr;
   int teamFouls = 0;
   bool fouled = false;
-  double f = three ? 1 + app.random.R(1000) : 0;
+  double f = three ? 1 + random.R(1000) : 0;
   for (int s = 0; s < OnCourt && !fouled; ++s) {
-    if (!three) f = 1 + app.random.R(1000);
+    if (!three) f = 1 + random.R(1000);
     if (s == slot) f /= 2;
     if (!(f < defenders[static_cast<std::size_t>(s)]->shotFoulBar)) continue;
     const Value id = defence.at(static_cast<std::size_t>(s));
@@ -149,7 +151,7 @@ void Match::attemptShot(const Value& shooterId) {
   }
 
   // 9.3 / 10.3 The make roll; a tired shooter finds it harder.
-  double m = 1 + app.random.R(1000) + D;
+  double m = 1 + random.R(1000) + D;
   const double energy = S.energy;
   if (energy < 70) m += (70 - energy) * (three ? 2.5 : 3);
   bool made;
