@@ -295,7 +295,6 @@ class Match {
   // The five on court of a lineup as the engine holds them, in slot order: for a loop over the
   // five that changes no lineup.
   std::array<Hot*, 5> court(const Value& side) {
-    hotAt(side, 0);
     if (const SlotCache* c = validSlots(side); c && c->count >= 5)
       return {c->at[0], c->at[1], c->at[2], c->at[3], c->at[4]};
     return courtOfAnySide(side);
