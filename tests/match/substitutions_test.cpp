@@ -132,5 +132,23 @@ TEST_F(Substitutions, AWatchedMatchLeavesTheUsersSideToTheUser) {
   app.myTimer->reset();
 }
 
+TEST_F(Substitutions, WhoFoulsOutStaysOutForTheRestOfThePeriod) {
+  // Away's C (Last12) takes his sixth foul on the period's first play and the first bench C
+  // takes his place. At the first clock step the computer calls the picker for that C, whose
+  // first candidate Last12 would be were he still fit. The period then plays on as drawn.
+  set(12, PlayerGameFouls, 5);
+  app.gameQuarter = "Q4";  // every player is considered
+  app.NextGamePlay = "offense";
+  script({drawOf(0, 1000), High, High, High, High, 0.0});  // Last0 shoots, Last12 fouls
+  script({0.5, 0.5, 0.5, 0.5});                            // no injury
+  script({High, High, High, High, High});                  // the home five stay
+  script({0.0, 0.01});  // the away C is called, and the first candidate passes
+  engine.NextGamePlayChoice();
+  ASSERT_TRUE(app.QuarterTimer->running());
+  EXPECT_EQ(stat(12, PlayerGameFouls), 6);
+  EXPECT_EQ(stat(12, PlayerGameSeconds), 0);
+  for (int slot = 0; slot < 5; ++slot) EXPECT_NE(app.Away[slot].num(), 12) << slot;
+}
+
 }  // namespace
 }  // namespace qx::match::testing

@@ -34,6 +34,9 @@ void Match::ChangeFatigueForTraining() {
 
 void Match::CheckFoulOut(const Value& player, bool homeSide) {
   const Value& p = record(app, player);
+  // Every write of a player's fouls or injury in the engine is followed by this test, which so
+  // takes again whether he may come in.
+  hot(player).fit = MayComeIn(p);
   if (!(col(p, PlayerGameFouls) >= 6 || col(p, PlayerInjuryGames) >= 3)) return;
   app.MustSub = true;
   app.TempInGameRosterCPU = &lineup(app, homeSide);

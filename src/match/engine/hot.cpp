@@ -52,9 +52,14 @@ void load(Hot& h, const Value& p) {
   h.energy = col(PlayerFatigue);
   h.seconds = col(PlayerGameSeconds);
   h.energyChanged = h.secondsChanged = false;
+  h.fit = MayComeIn(p);
 }
 
 }  // namespace
+
+bool MayComeIn(const Value& player) {
+  return col(player, PlayerGameFouls) < 6 && col(player, PlayerInjuryGames) == 0;
+}
 
 void Match::beginSession() {
   ++epoch_;
@@ -74,15 +79,12 @@ Hot& Match::loadHot(const Value& id) {
   const double n = id.num();
   if (!(n >= 0 && n < static_cast<double>(hot_.size()))) {
     load(scratch_, Value::emptyList());
-    scratch_.row = nullptr;
     return scratch_;
   }
   const auto at = static_cast<std::size_t>(n);
   Hot& h = hot_[at];
   if (h.epoch != epoch_) {
-    Value* row = at < app.players.size() ? &app.players[at] : nullptr;
-    load(h, row ? *row : app.players.at(at));
-    h.row = row;
+    load(h, app.players.at(at));
     h.epoch = epoch_;
     touched_.push_back(at);
   }

@@ -13,9 +13,21 @@ namespace qx::match {
 // The positions of the five court slots, in slot order.
 enum Position : std::int8_t { NoPosition = -1, PosC, PosPF, PosSF, PosSG, PosPG };
 
-struct Hot {
+// A whole number of cache lines, so a player's first line holds all the substitutions read.
+struct alignas(64) Hot {
   std::uint32_t epoch = 0;
   Position position = NoPosition;
+  // A bench player may come in: his record names a player with fewer than 6 fouls and no
+  // injury. Taken at the load like the rest, then again by CheckFoulOut, which follows every
+  // write of a player's fouls or injury while the engine runs.
+  bool fit = false;
+  // What the substitutions read of every lineup player, first so that it shares one cache line.
+  double plannedMins = 0;
+  // Live values, written back when changed.
+  double energy = 0, seconds = 0;
+  bool energyChanged = false, secondsChanged = false;
+  // The planned minutes as the orderings count them (PlannedMins).
+  int plannedWhole = 0;
   // Per-minute statline rates.
   double stealRate = 0, turnoverRate = 0, assistRate = 0, blockRate = 0;
   double offRebRate = 0, defRebRate = 0;
@@ -31,20 +43,15 @@ struct Hot {
   // The bars of his fouls: before the shot 15 + 3 * DefIntensity, on it 19 + 4 * DefIntensity.
   double foulBar = 0, shotFoulBar = 0;
   double fastBreak = 0, stamina = 0;
-  double defIntensity = 0, offIntensity = 0, doubleTeamed = 0, plannedMins = 0;
-  // The planned minutes as the orderings count them (PlannedMins).
-  int plannedWhole = 0;
+  double defIntensity = 0, offIntensity = 0, doubleTeamed = 0;
   // What a second on court drains: stamina less the defensive intensity, held to at least 1 (a
   // low-stamina player at a high intensity would otherwise divide by zero or less).
   double drainDivisor = 1;
   // The shot weight last written into the record.
   double shotWeightWritten = 0;
-  // Live values, written back when changed.
-  double energy = 0, seconds = 0;
-  bool energyChanged = false, secondsChanged = false;
-  // The record itself, for the cells the plays change (fouls, injuries); nullptr for a lineup
-  // entry that names no record.
-  Value* row = nullptr;
 };
+
+// Fewer than 6 fouls and no injury; an empty or unset record is never fit.
+bool MayComeIn(const Value& player);
 
 }  // namespace qx::match

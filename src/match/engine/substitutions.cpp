@@ -1,7 +1,11 @@
 // The replacement picker and the computer's substitutions.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,11 +27,6 @@ constexpr std::array<std::array<Position, 3>, OnCourt> Searched = {{
     {PosSG, PosPG, PosSF},
     {PosPG, PosSG, NoPosition},
 }};
-
-// A bench player may come in while he has fewer than 6 fouls and no injury.
-inline bool fit(const Hot& h) {
-  return h.row && col(*h.row, PlayerGameFouls) < 6 && col(*h.row, PlayerInjuryGames) == 0;
-}
 
 // Only stored data out of its ranges (planned minutes below 0) could keep the computer calling
 // the picker; the rescan then stops after this many calls.
@@ -55,20 +54,27 @@ void Match::SubThisPlayerNow(const Value& player) {
   int end = std::min(n, OnCourt + MostCandidates);
   if (leaving >= OnCourt && leaving < end) end = std::min(n, end + 1);
   Hot* const* slots = slotsOf(side);
+  // One look at each bench player: the fit ones as the bits of their slots, by position (an
+  // unknown position first). No branch on the positions, which make it a coin toss.
+  auto benchAt = [&](int s) -> const Hot& { return slots ? *slots[s] : hotAt(side, s); };
+  std::array<std::uint32_t, OnCourt + 1> fitBy{};
+  for (int s = OnCourt; s < end; ++s) {
+    const Hot& h = benchAt(s);
+    const bool kept = s != leaving && h.fit;
+    fitBy[static_cast<std::size_t>(h.position + 1)] |= static_cast<std::uint32_t>(kept) << s;
+  }
   std::array<Candidate, MostCandidates> found;
   int count = 0;
-  // NoPosition collects every fit bench player.
-  auto collect = [&](Position position) {
-    for (int s = OnCourt; s < end; ++s) {
-      if (s == leaving) continue;
-      const Hot& h = slots ? *slots[s] : hotAt(side, s);
-      if ((position == NoPosition || h.position == position) && fit(h)) found[count++] = {s, &h};
+  auto collect = [&](std::uint32_t slotBits) {
+    for (; slotBits != 0; slotBits &= slotBits - 1) {
+      const int s = std::countr_zero(slotBits);
+      found[static_cast<std::size_t>(count++)] = {s, &benchAt(s)};
     }
   };
   if (leaving < OnCourt)
     for (Position position : Searched[static_cast<std::size_t>(leaving)])
-      if (position != NoPosition) collect(position);
-  if (count == 0) collect(NoPosition);
+      if (position != NoPosition) collect(fitBy[static_cast<std::size_t>(position + 1)]);
+  if (count == 0) collect(std::accumulate(fitBy.begin(), fitBy.end(), 0u, std::bit_or<>()));
 
   auto swapWith = [&](int s) { swapSlots(side, leaving, s); };
   // 2. Forced: the first candidate, whatever his energy and minutes.
@@ -116,33 +122,41 @@ void Match::CPUsubs(Value& side, bool homeSide) {
   app.TempInGameRosterCPU = &lineup(app, homeSide);
   const bool q4 = period_ == Period::Fourth;
   const bool overtime = period_ == Period::Overtime;
-  // Whoever is planned for more than 30 minutes stays on through overtime and the last six
-  // minutes; in the fourth quarter everyone else is considered whatever his energy.
+  // A player is considered while tired, while planned for few minutes (under 18 in overtime,
+  // else under 10), or at any energy in the fourth quarter; but whoever is planned for more
+  // than 30 minutes stays on through overtime and the last six minutes.
   const bool keepRegulars = overtime || (q4 && app.gameMins < 6);
+  const double fewMinutes = overtime ? 18 : 10;
+  const double regularAbove = keepRegulars ? 30 : std::numeric_limits<double>::infinity();
   const int five = std::min(OnCourt, static_cast<int>(side.size()));
-  Hot* const* slots = slotsOf(side);
   int calls = 0;
-  int s = 0;
-  while (s < five) {
-    const Hot& h = slots ? *slots[s] : hotAt(side, s);
-    const double m = h.plannedMins;
-    const double e = h.energy;
-    const bool considered =
-        (e < 85 || q4 || (overtime && m < 18) || m < 10) && !(m > 30 && keepRegulars);
-    if (considered) {
-      const double draw = app.random.next() * (e < 65 ? 100 : 300);
+  // The scan over the five, started again after every call of the picker with new draws. Who
+  // is considered is read for all five at once, without a branch on energies and minutes;
+  // only they draw, in slot order.
+  for (bool scanning = true; scanning;) {
+    scanning = false;
+    Hot* const* slots = slotsOf(side);
+    std::uint32_t considered = 0;
+    for (int s = 0; s < five; ++s) {
+      const Hot& h = slots ? *slots[s] : hotAt(side, s);
+      const double m = h.plannedMins;
+      const bool is = (q4 | (h.energy < 85) | (m < fewMinutes)) & !(m > regularAbove);
+      considered |= static_cast<std::uint32_t>(is) << s;
+    }
+    for (; considered != 0; considered &= considered - 1) {
+      const int s = std::countr_zero(considered);
+      const Hot& h = slots ? *slots[s] : hotAt(side, s);
+      const double m = h.plannedMins;
+      const double draw = app.random.next() * (h.energy < 65 ? 100 : 300);
       if (48 - m > draw && calls < MostPickerCalls) {
         ++calls;
         // The picker reads the player leaving before it swaps him, so his cell may be passed.
         SubThisPlayerNow(side.at(static_cast<std::size_t>(s)));
         AutoOrderTopFive(side);
-        slots = slotsOf(side);
-        // Every call, swap or not, starts the scan again with new draws.
-        s = 0;
-        continue;
+        scanning = true;
+        break;
       }
     }
-    ++s;
   }
 }
 
