@@ -49,7 +49,7 @@ void BM_MatchDevelopment(benchmark::State& state) {
   }
   int games = 0;
   for (auto _ : state) {
-    for (int id : ids) app.people.playerProgression(id);
+    app.people.ProgressPlayers(ids);
     if (++games % SeedAgainAfter == 0) {
       state.PauseTiming();
       SeedAgain(app, ids);

@@ -26,9 +26,13 @@ double counter(const Value& player, int column) {
   return counterValue(player[static_cast<std::size_t>(column)]);
 }
 
+// The game-block offsets of the single-game statistics after points and rebounds.
 constexpr std::array<int, SingleGameStatisticCount - 2> kPlainStatistics = {
-    PlayerGameAST, PlayerGameSTL, PlayerGameBLK, PlayerGameTO,  PlayerGameFGM,
-    PlayerGameFGA, PlayerGameTPM, PlayerGameTPA, PlayerGameFTM, PlayerGameFTA};
+    StatAST, StatSTL, StatBLK, StatTO, StatFGM, StatFGA, StatTPM, StatTPA, StatFTM, StatFTA};
+
+double of(const GameBox& box, int offset) {
+  return box[static_cast<std::size_t>(offset)];
+}
 
 }  // namespace
 
@@ -41,13 +45,31 @@ double GamePoints(const Value& player) {
   return BlockPoints(player, PlayerGameBlock);
 }
 
+GameBox GameBoxOf(const Value& player) {
+  GameBox box{};
+  for (int offset = StatSeconds; offset <= StatPTS; ++offset)
+    box[static_cast<std::size_t>(offset)] = col(player, PlayerGameBlock[offset]);
+  return box;
+}
+
+double GamePoints(const GameBox& box) {
+  return 2 * of(box, StatFGM) + of(box, StatTPM) + of(box, StatFTM);
+}
+
 void BookGame(Value& player, bool playoffs) {
+  BookGame(player, playoffs, GameBoxOf(player));
+}
+
+void BookGame(Value& player, bool playoffs, const GameBox& box) {
   const ColumnRange target = playoffs ? PlayerPlayoffBlock : PlayerSeasonBlock;
-  for (int offset = StatSeconds; offset <= StatTO; ++offset)
-    at(player, target[offset]) = col(player, target[offset]) + col(player, PlayerGameBlock[offset]);
-  at(player, target[StatPTS]) = col(player, target[StatPTS]) + GamePoints(player);
-  if (col(player, PlayerGameSeconds) > 0)
-    at(player, target[StatGP]) = col(player, target[StatGP]) + 1;
+  // A write may grow a short record, so each cell is looked up as it is written.
+  auto add = [&player, target](int offset, double figure) {
+    Value& cell = at(player, target[offset]);
+    cell = cell.num() + figure;
+  };
+  for (int offset = StatSeconds; offset <= StatTO; ++offset) add(offset, of(box, offset));
+  add(StatPTS, GamePoints(box));
+  if (of(box, StatSeconds) > 0) add(StatGP, 1);
 }
 
 void StreakAfterShot(Value& player, ShotKind kind, bool made) {
@@ -87,15 +109,22 @@ void CarryStreaksIntoNextGame(Value& player) {
 }
 
 double GameScore(const Value& p) {
-  return 2 * col(p, PlayerGameFGM) + col(p, PlayerGameTPM) + col(p, PlayerGameFTM) +
-         col(p, PlayerGameOREB) + col(p, PlayerGameDREB) + 3 * col(p, PlayerGameBLK) +
-         4 * col(p, PlayerGameSTL) + 1.5 * col(p, PlayerGameAST);
+  return GameScore(GameBoxOf(p));
+}
+
+double GameScore(const GameBox& box) {
+  return 2 * of(box, StatFGM) + of(box, StatTPM) + of(box, StatFTM) + of(box, StatOREB) +
+         of(box, StatDREB) + 3 * of(box, StatBLK) + 4 * of(box, StatSTL) + 1.5 * of(box, StatAST);
 }
 
 double LastGameFormFor(const Value& p) {
-  double form = GameScore(p) > 50 ? 3 : 0;
+  return LastGameFormFor(p, GameBoxOf(p));
+}
+
+double LastGameFormFor(const Value& p, const GameBox& box) {
+  double form = GameScore(box) > 50 ? 3 : 0;
   // Without an attempt the ratio is NaN and both comparisons fail.
-  double ratio = col(p, PlayerGameFGM) / col(p, PlayerGameFGA);
+  double ratio = of(box, StatFGM) / of(box, StatFGA);
   double rate = col(p, PlayerStatlineInsideFGP);
   if (ratio > rate)
     form += 1;
@@ -105,17 +134,20 @@ double LastGameFormFor(const Value& p) {
 }
 
 double SingleGameStatistic(const Value& p, int statistic) {
-  if (statistic == 0)
-    return col(p, PlayerGameTPM) + col(p, PlayerGameFTM) + 2 * col(p, PlayerGameFGM);
-  if (statistic == 1) return col(p, PlayerGameOREB) + col(p, PlayerGameDREB);
   if (statistic < 0 || statistic >= SingleGameStatisticCount) return std::nan("");
-  return col(p, kPlainStatistics[static_cast<std::size_t>(statistic - 2)]);
+  return SingleGameStatistics(p)[static_cast<std::size_t>(statistic)];
 }
 
 SingleGameLine SingleGameStatistics(const Value& p) {
+  return SingleGameStatistics(GameBoxOf(p));
+}
+
+SingleGameLine SingleGameStatistics(const GameBox& box) {
   SingleGameLine line{};
-  for (int i = 0; i < SingleGameStatisticCount; ++i)
-    line[static_cast<std::size_t>(i)] = SingleGameStatistic(p, i);
+  line[0] = of(box, StatTPM) + of(box, StatFTM) + 2 * of(box, StatFGM);
+  line[1] = of(box, StatOREB) + of(box, StatDREB);
+  for (std::size_t i = 0; i < kPlainStatistics.size(); ++i)
+    line[i + 2] = of(box, kPlainStatistics[i]);
   return line;
 }
 

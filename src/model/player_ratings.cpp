@@ -112,19 +112,26 @@ double RatingFrom(const Value& p, Rating rating) {
 }
 
 bool WriteRatingBack(Value& p, Rating rating, double r) {
-  // Read only by the scales that need them: every development step writes back.
-  auto games = [&p] { return col(p, PlayerStatlineGames); };
-  auto minutes = [&p] { return col(p, PlayerStatlineMinutes); };
+  return WriteRatingBack(p, rating, r, StatlineScaleOf(p));
+}
+
+StatlineScale StatlineScaleOf(const Value& p) {
+  return {col(p, PlayerStatlineGames), col(p, PlayerStatlineMinutes)};
+}
+
+bool WriteRatingBack(Value& p, Rating rating, double r, const StatlineScale& scale) {
+  const double games = scale.games;
+  const double minutes = scale.minutes;
   int column = -1;
   double v = std::nan("");
   switch (rating) {
     case Rating::ShootingTendency:
       return false;
     case Rating::InsideAttempts:
-      column = PlayerStatlineInsideFGA, v = r * games() * minutes() / 180;
+      column = PlayerStatlineInsideFGA, v = r * games * minutes / 180;
       break;
     case Rating::LongRangeAttempts:
-      column = PlayerStatlineTPA, v = r * games() * minutes() / 450;
+      column = PlayerStatlineTPA, v = r * games * minutes / 450;
       break;
     case Rating::InsideAccuracy:
       column = PlayerStatlineInsideFGP, v = r / 146;
@@ -133,19 +140,19 @@ bool WriteRatingBack(Value& p, Rating rating, double r) {
       column = PlayerStatlineTPP, v = r / 210;
       break;
     case Rating::OffRebounding:
-      column = PlayerStatlineOREB, v = r * minutes() / 600;
+      column = PlayerStatlineOREB, v = r * minutes / 600;
       break;
     case Rating::Rebounding:
-      column = PlayerStatlineDREB, v = r * minutes() / 250;
+      column = PlayerStatlineDREB, v = r * minutes / 250;
       break;
     case Rating::Passing:
-      column = PlayerStatlineAST, v = r * minutes() / 327;
+      column = PlayerStatlineAST, v = r * minutes / 327;
       break;
     case Rating::Steals:
-      column = PlayerStatlineSTL, v = r * minutes() / 1125;
+      column = PlayerStatlineSTL, v = r * minutes / 1125;
       break;
     case Rating::Blocks:
-      column = PlayerStatlineBLK, v = r * minutes() / 1125;
+      column = PlayerStatlineBLK, v = r * minutes / 1125;
       break;
     case Rating::Stamina:
       column = PlayerStaminaRating, v = r;
@@ -169,7 +176,7 @@ bool WriteRatingBack(Value& p, Rating rating, double r) {
       column = PlayerPotential, v = r;
       break;
     case Rating::DrawFouls:
-      column = PlayerStatlineFTA, v = r * games() * minutes() / 360;
+      column = PlayerStatlineFTA, v = r * games * minutes / 360;
       break;
   }
   // A turnover figure of infinity or a NaN statline would poison every later rating.

@@ -39,6 +39,15 @@ double RatingFrom(const Value& player, Rating rating);
 // ShootingTendency has no inverse. Returns false, writing nothing, when there is no inverse or
 // the result is not a finite number.
 bool WriteRatingBack(Value& player, Rating rating, double r);
+// The statline's games and minutes, which the attempt and per-minute scales multiply by.
+struct StatlineScale {
+  double games;
+  double minutes;
+};
+StatlineScale StatlineScaleOf(const Value& player);
+// The same write-back with games and minutes read beforehand: a development writes back after
+// every step, and no write-back changes either of them.
+bool WriteRatingBack(Value& player, Rating rating, double r, const StatlineScale& scale);
 
 // The rating a form list (columns 209-225) follows, and the form list of a rating.
 std::optional<Rating> RatingOfFormList(int formColumn);

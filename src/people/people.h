@@ -1,5 +1,7 @@
 // Players and coaches: development, profiles, contracts, coach generation, staff.
 #pragma once
+#include <vector>
+
 #include "people/profile/player_profile.h"
 #include "people/staff/staff.h"
 
@@ -61,6 +63,8 @@ class People {
   void ApplyMatchModifiers(int player);
   void UndoMatchModifiers(int player);
   void playerProgression(int player);
+  // playerProgression for each of the players in turn.
+  void ProgressPlayers(const std::vector<int>& ids);
   // One step of one skill: form column 209-222 with its training column.
   void ProgressStatline(int player, int formColumn, int trainingColumn);
   void ProgressAllTraits(int player);

@@ -47,6 +47,31 @@ TEST_F(Progression, RecordsOutsideThePlayersAreLeftAlone) {
   ExpectAllDrawsTaken();
 }
 
+// A club's players developed in one call end exactly as when developed one by one: the same
+// draws in the same order and the same records, also past records that are short, not lists
+// or not there at all.
+TEST_F(Progression, PlayersInTurnDevelopAsOneByOne) {
+  std::vector<int> ids;
+  for (int k = 0; k < 5; ++k) ids.push_back(AddPlayer(k % 2 ? User : Other));
+  put(app.players[static_cast<std::size_t>(ids[1])], PlayerTraitMovieStar, 3);
+  app.players[static_cast<std::size_t>(ids[2])].resize(PlayerFormFreeThrows);
+  app.players.push(Value(7));
+  ids.insert(ids.begin() + 3, static_cast<int>(app.players.size()) - 1);
+  ids.push_back(static_cast<int>(app.players.size()) + 4);
+  const Value before = app.players;
+
+  app.random.seed(5);
+  app.people.ProgressPlayers(ids);
+  const Value together = app.players;
+  const double nextTogether = app.random.next();
+
+  app.players = before;
+  app.random.seed(5);
+  for (int id : ids) app.people.playerProgression(id);
+  EXPECT_TRUE(sameAs(together, app.players));
+  EXPECT_EQ(nextTogether, app.random.next());
+}
+
 // The thirteen statline columns the modifiers touch.
 bool SameStatline(const Value& a, const Value& b) {
   for (int c : {PlayerStatlineInsideFGA, PlayerStatlineTPA, PlayerStatlineInsideFGP,

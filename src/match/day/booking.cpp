@@ -1,5 +1,6 @@
 // The two ends of a game block's life: emptied at the tip-off, booked after the buzzer.
 #include <algorithm>
+#include <optional>
 
 #include "match/day/day.h"
 #include "model/player_match.h"
@@ -29,20 +30,49 @@ std::string bigGameNews(const Value& p) {
          "ast   " + n(c(p, PlayerGameSTL)) + "stl   " + n(c(p, PlayerGameBLK)) + "blk";
 }
 
+// Works on the players of a list of ids in turn (skipping ids that name none). The columns a
+// player's work reads lie apart in his record, each a wait for memory when first read, so the
+// next player's are fetched while one is worked on.
+template <class Fetch, class Work>
+void eachPlayerFetchingAhead(FranchiseApp& app, const Value& ids, Fetch fetch, Work work) {
+  const List& list = ids.items();
+  std::optional<std::size_t> next;
+  if (!list.empty()) next = day::playerIndex(app, list.front());
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const std::optional<std::size_t> index = next;
+    next = k + 1 < list.size() ? day::playerIndex(app, list[k + 1]) : std::nullopt;
+    if (next) fetch(app.players.at(*next));
+    if (index) work(*index);
+  }
+}
+
+// What the set-up before a game reads and writes.
+void fetchForTipOff(const Value& p) {
+  FetchColumns(p, {PlayerTeam, PlayerTeam});
+  FetchColumns(p, PlayerGameBlock);
+  FetchColumns(p, {PlayerGameFouls, PlayerOutsideStreak});
+  FetchColumns(p, {PlayerTraitExplosive, PlayerTraitExplosive});
+}
+
+// What the booking reads and writes, away from the game block the match wrote.
+void fetchForBooking(const Value& p, bool playoffs) {
+  FetchColumns(p, {PlayerStatlineInsideFGP, PlayerFlashiness});
+  FetchColumns(p, playoffs ? PlayerPlayoffBlock : PlayerSeasonBlock);
+  FetchColumns(p, playoffs ? PlayerPlayoffHighs : PlayerHighs);
+}
+
 }  // namespace
 
 void Match::ClearStatsBeforeGame() {
   for (const Value* side : {&app.Home, &app.Away})
-    for (const Value& id : side->items()) {
-      const auto index = day::playerIndex(app, id);
-      if (!index) continue;
-      Value& p = app.players[*index];
+    eachPlayerFetchingAhead(app, *side, fetchForTipOff, [this](std::size_t index) {
+      Value& p = app.players[index];
       for (int col = PlayerGameSeconds; col <= PlayerGamePTS; ++col)
         p[static_cast<std::size_t>(col)] = 0;
       p[PlayerGameFouls] = 0;
       CarryStreaksIntoNextGame(p);
-      app.people.ApplyMatchModifiers(static_cast<int>(*index));
-    }
+      app.people.ApplyMatchModifiers(static_cast<int>(index));
+    });
 }
 
 void Match::UpdatePlayerStats() {
@@ -61,13 +91,13 @@ void Match::UpdatePlayerStats() {
   // 2-3. The home side first in the regular season, the away side first in the playoffs.
   for (bool home : {!playoffs, playoffs}) {
     const Value side = TookPart(home);
-    for (const Value& id : side.items()) {
-      const auto index = day::playerIndex(app, id);
-      if (!index) continue;
-      Value& p = app.players[*index];
-      BookGame(p, playoffs);
-      const bool big = GameScore(p) > kBigGame;
-      const double form = LastGameFormFor(p);
+    auto fetch = [playoffs](const Value& p) { fetchForBooking(p, playoffs); };
+    eachPlayerFetchingAhead(app, side, fetch, [&](std::size_t index) {
+      Value& p = app.players[index];
+      const GameBox box = GameBoxOf(p);
+      BookGame(p, playoffs, box);
+      const bool big = GameScore(box) > kBigGame;
+      const double form = LastGameFormFor(p, box);
       const double shooting = form - (big ? 3 : 0);
       p[PlayerLastGameForm] = form;
       double fame = c(p, PlayerFlashiness);
@@ -81,17 +111,17 @@ void Match::UpdatePlayerStats() {
       else if (shooting < 0)
         fame -= kPoorShootingFame;
       p[PlayerFlashiness] = std::clamp(fame, 1.0, 100.0);
-      const int player = static_cast<int>(*index);
+      const int player = static_cast<int>(index);
       if (playoffs)
         app.season.CheckPlayoffRecords(player);
       else
         app.season.CheckRecords(player);
-    }
+    });
   }
 
   // 4. The development of both rosters, which also undoes the one-game modifiers.
-  for (int id : rosters)
-    if (day::playerIndex(app, id)) app.people.playerProgression(id);
+  std::erase_if(rosters, [this](int id) { return !day::playerIndex(app, id); });
+  app.people.ProgressPlayers(rosters);
 
   // 5. The league-wide steps run on the user's match days only.
   if (!day::userPlays(app)) return;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "model/player_ratings.h"
@@ -43,9 +44,11 @@ constexpr std::array<int, SkillCount> kDevelopingAbility = {
 enum class PositionGroup { Guard, Big, SmallForward, Other };
 
 PositionGroup GroupOf(const Value& position) {
-  if (holdsText(position, "PG") || holdsText(position, "SG")) return PositionGroup::Guard;
-  if (holdsText(position, "C") || holdsText(position, "PF")) return PositionGroup::Big;
-  if (holdsText(position, "SF")) return PositionGroup::SmallForward;
+  if (!position.isText()) return PositionGroup::Other;
+  const std::string_view text = position.str();
+  if (text == "PG" || text == "SG") return PositionGroup::Guard;
+  if (text == "C" || text == "PF") return PositionGroup::Big;
+  if (text == "SF") return PositionGroup::SmallForward;
   return PositionGroup::Other;
 }
 
@@ -98,10 +101,19 @@ struct StepInputs {
   double age;
   double P;
   double modifierTerm;
-  PositionGroup group;
-  bool userPlayer;
-  const Value* assistant;  // the user's assistant coach, nullptr while the post is vacant
+  // The assistant coach's term of each skill: 0 for other clubs' players, -10 for the user's
+  // while the post is vacant.
+  std::array<double, SkillCount> coach;
+  const std::array<double, SkillCount>* divisors;  // of the player's position group
+  StatlineScale scale;                             // no step writes games or minutes back
 };
+
+double CoachTerm(bool userPlayer, const Value* assistant, std::size_t skill) {
+  if (!userPlayer) return 0;
+  if (assistant == nullptr) return -10;
+  const int ability = kDevelopingAbility[skill];
+  return ability == NoAbility ? 0 : (col(*assistant, ability) - 50) / 6;
+}
 
 StepInputs ReadInputs(FranchiseApp& app, Value& p) {
   // An unset modifier is stored as 0 by the first step that reads it.
@@ -112,17 +124,12 @@ StepInputs ReadInputs(FranchiseApp& app, Value& p) {
   in.age = col(p, PlayerAge);
   in.P = PotentialTerm(col(p, PlayerPotential), col(p, PlayerPerkExtraDevelopment) > 0);
   in.modifierTerm = col(p, PlayerPotentialModifier) / 3;
-  in.group = GroupOf(p.at(PlayerPosition));
-  in.userPlayer = IsUserPlayer(app, p);
-  in.assistant = in.userPlayer ? UserStaff(app, TeamAssistantCoach) : nullptr;
+  const bool userPlayer = IsUserPlayer(app, p);
+  const Value* assistant = userPlayer ? UserStaff(app, TeamAssistantCoach) : nullptr;
+  for (std::size_t k = 0; k < SkillCount; ++k) in.coach[k] = CoachTerm(userPlayer, assistant, k);
+  in.divisors = &kPositionDivisors[static_cast<std::size_t>(GroupOf(p.at(PlayerPosition)))];
+  in.scale = StatlineScaleOf(p);
   return in;
-}
-
-double CoachTerm(const StepInputs& in, int skill) {
-  if (!in.userPlayer) return 0;
-  if (in.assistant == nullptr) return -10;
-  const int ability = kDevelopingAbility[static_cast<std::size_t>(skill)];
-  return ability == NoAbility ? 0 : (col(*in.assistant, ability) - 50) / 6;
 }
 
 // The rating each developed list writes back, looked up once.
@@ -195,9 +202,8 @@ void MakeRoomForASeason(List& entries, double G) {
 // One skill's step. The draw is made whatever the record holds, so the draws of a
 // development keep their order.
 void StepSkill(Random& random, Value& p, const StepInputs& in, const History& history,
-               int formColumn, double level) {
-  const int skill = formColumn - PlayerFormInsideShotAttempts;
-  const double c = CoachTerm(in, skill);
+               std::size_t skill, double level) {
+  const double c = in.coach[skill];
   const double u = random.next() * 100;
   if (history.entries == nullptr) return;
   const double last = history.last;
@@ -211,15 +217,14 @@ void StepSkill(Random& random, Value& p, const StepInputs& in, const History& hi
     s = s / 30 * last;
   else if (last > 70)
     s = s / last * (110 - last);
-  const double divisor =
-      kPositionDivisors[static_cast<std::size_t>(in.group)][static_cast<std::size_t>(skill)];
+  const double divisor = (*in.divisors)[skill];
   if (divisor != 1) s /= divisor;
   // A record missing an input holds the skill where it is, so every history keeps its length.
   if (!std::isfinite(s)) s = 0;
   const double v = clamp(last + s, 1, 120);
   MakeRoomForASeason(*history.entries, in.G);
   history.entries->emplace_back(v);
-  WriteRatingBack(p, kRatingOfSkill[static_cast<std::size_t>(skill)], v);
+  WriteRatingBack(p, kRatingOfSkill[skill], v, in.scale);
 }
 
 }  // namespace
@@ -230,7 +235,9 @@ void People::ProgressStatline(int player, int formColumn, int trainingColumn) {
       !PlayerTrainingLevels.contains(trainingColumn))
     return;
   const StepInputs in = ReadInputs(app, *p);
-  StepSkill(app.random, *p, in, HistoryOf(*p, formColumn), formColumn, LevelOf(*p, trainingColumn));
+  StepSkill(app.random, *p, in, HistoryOf(*p, formColumn),
+            static_cast<std::size_t>(formColumn - PlayerFormInsideShotAttempts),
+            LevelOf(*p, trainingColumn));
 }
 
 void People::DevelopSkills(int player) {
@@ -239,10 +246,9 @@ void People::DevelopSkills(int player) {
   const StepInputs in = ReadInputs(app, *p);
   const std::array<History, SkillCount> histories = ReadHistories(*p);
   // Passing is stepped before Ball Security, whose write-back divides the new assists.
-  for (int f : PlayerDevelopedForms)
-    StepSkill(app.random, *p, in,
-              histories[static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)], f,
-              LevelOf(*p, f + PlayerTrainingFromForm));
+  for (std::size_t k = 0; k < SkillCount; ++k)
+    StepSkill(app.random, *p, in, histories[k], k,
+              LevelOf(*p, PlayerTrainingLevels.first + static_cast<int>(k)));
 }
 
 void People::playerProgression(int player) {

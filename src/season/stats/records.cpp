@@ -18,8 +18,9 @@ static_assert(gv::LastLeagueRecord - gv::FirstLeagueRecord + 1 == model::SingleG
 void checkRecordBook(FranchiseApp& app, int player, bool playoffs) {
   if (player < 0 || static_cast<std::size_t>(player) >= app.players.size()) return;
   Value& p = app.players[static_cast<std::size_t>(player)];
-  p[model::PlayerGamePTS] = model::GamePoints(p);
-  const model::SingleGameLine line = model::SingleGameStatistics(p);
+  const model::GameBox box = model::GameBoxOf(p);
+  p[model::PlayerGamePTS] = model::GamePoints(box);
+  const model::SingleGameLine line = model::SingleGameStatistics(box);
   model::RaiseHighs(p, playoffs, line);
   // The holder is named only for a record that falls: most games break none.
   std::optional<Value> holder;
