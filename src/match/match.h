@@ -311,6 +311,15 @@ class Match {
   // Swaps two slots of a lineup; its slot cache follows instead of being looked up again.
   void swapSlots(Value& side, int a, int b);
   std::array<SlotCache, 2> slots_{};
+  // The ends of the shooter choice's bands for the five on court of Home (0) or another side
+  // (1). The weights are fixed while the players stay loaded, so the ends hold while the same
+  // five stand on court within the same load (epoch).
+  struct ShotBands {
+    std::uint32_t epoch = 0;
+    std::array<Hot*, 5> five{};
+    std::array<double, 4> ends{};
+  };
+  std::array<ShotBands, 2> shotBands_{};
   const Value* homeLineup_ = nullptr;
   void flushHot();
   // The scores as the plays keep them while a session lasts, home first: taken from the

@@ -213,32 +213,39 @@ void Match::StartPossesion() {
 
 void Match::offense(const Value& side) {
   Session session(*this);
-  std::array<double, OnCourt> weight{};
-  double sum = 0;
   const auto five = court(side);
-  for (int s = 0; s < OnCourt; ++s) {
-    Hot& h = *five[static_cast<std::size_t>(s)];
-    const double w = h.shotWeight;
-    // The record holds the weight of every shot; writing the same again changes nothing.
-    if (!(w == h.shotWeightWritten)) {
-      record(app, side.at(static_cast<std::size_t>(s)))[PlayerShotWeight] = w;
-      h.shotWeightWritten = w;
+  ShotBands& bands = shotBands_[&side == &app.Home ? 0 : 1];
+  if (!(bands.epoch == epoch_ && bands.five == five)) {
+    bands.epoch = epoch_;
+    bands.five = five;
+    std::array<double, OnCourt> weight{};
+    double sum = 0;
+    for (int s = 0; s < OnCourt; ++s) {
+      Hot& h = *five[static_cast<std::size_t>(s)];
+      const double w = h.shotWeight;
+      // The record holds the weight of every shot; writing the same again changes nothing.
+      if (!(w == h.shotWeightWritten)) {
+        record(app, side.at(static_cast<std::size_t>(s)))[PlayerShotWeight] = w;
+        h.shotWeightWritten = w;
+      }
+      weight[static_cast<std::size_t>(s)] = w;
+      sum += w;
     }
-    weight[static_cast<std::size_t>(s)] = w;
-    sum += w;
+    double end = 0;
+    for (int s = 0; s < OnCourt - 1; ++s) {
+      end += weight[static_cast<std::size_t>(s)] / sum * 1000;
+      bands.ends[static_cast<std::size_t>(s)] = end;
+    }
   }
   const int d = 1 + app.random.R(1000);
   // Slot 4 takes every draw the bands before it leave, also when the weights cannot be
   // compared.
   int shooter = OnCourt - 1;
-  double end = 0;
-  for (int s = 0; s < OnCourt - 1; ++s) {
-    end += weight[static_cast<std::size_t>(s)] / sum * 1000;
-    if (d <= end) {
+  for (int s = 0; s < OnCourt - 1; ++s)
+    if (d <= bands.ends[static_cast<std::size_t>(s)]) {
       shooter = s;
       break;
     }
-  }
   attemptShot(Value(side.at(static_cast<std::size_t>(shooter))));
 }
 
