@@ -26,6 +26,22 @@ double counter(const Value& player, int column) {
   return counterValue(player[static_cast<std::size_t>(column)]);
 }
 
+// A record's cells read straight from its list, which no read moves; a column past the end
+// reads as an unset cell does.
+class Cells {
+ public:
+  explicit Cells(const Value& record)
+      : cells(record.items().data()), count(record.items().size()) {}
+  double num(int column) const {
+    const auto c = static_cast<std::size_t>(column);
+    return c < count ? cells[c].num() : Value().num();
+  }
+
+ private:
+  const Value* cells;
+  std::size_t count;
+};
+
 // The game-block offsets of the single-game statistics after points and rebounds.
 constexpr std::array<int, SingleGameStatisticCount - 2> kPlainStatistics = {
     StatAST, StatSTL, StatBLK, StatTO, StatFGM, StatFGA, StatTPM, StatTPA, StatFTM, StatFTA};
@@ -46,9 +62,10 @@ double GamePoints(const Value& player) {
 }
 
 GameBox GameBoxOf(const Value& player) {
-  GameBox box{};
+  const Cells cells(player);
+  GameBox box;
   for (int offset = StatSeconds; offset <= StatPTS; ++offset)
-    box[static_cast<std::size_t>(offset)] = col(player, PlayerGameBlock[offset]);
+    box[static_cast<std::size_t>(offset)] = cells.num(PlayerGameBlock[offset]);
   return box;
 }
 
@@ -161,9 +178,12 @@ void RaiseHighs(Value& player, bool playoffs) {
 
 void RaiseHighs(Value& player, bool playoffs, const SingleGameLine& line) {
   const ColumnRange highs = playoffs ? PlayerPlayoffHighs : PlayerHighs;
+  // A high past the end of a short record reads as NaN, which nothing exceeds, so no write
+  // here grows the record and the cells read stay in place.
+  const Cells cells(player);
   for (int i = 0; i < SingleGameStatisticCount; ++i) {
     const double value = line[static_cast<std::size_t>(i)];
-    if (value > col(player, highs[i])) at(player, highs[i]) = value;
+    if (value > cells.num(highs[i])) at(player, highs[i]) = value;
   }
 }
 

@@ -16,13 +16,15 @@ using namespace model;
 
 namespace {
 
-// The columns a development reads and writes: the statline, energy and morale, the match
-// state, and everything from the award lists to the saved copies of the match modifiers.
-constexpr std::array<ColumnRange, 4> kDevelopedColumns = {{
-    {PlayerStatlinePPG, PlayerStaminaRating},
-    {PlayerFatigue, PlayerFatigue2},
-    {PlayerMins, PlayerDoubleTeamed},
-    {PlayerAwards.first, PlayerColumnCount - 1},
+// The columns a development reads and writes: the statline and the meters, the form mark, the
+// award lists, form histories and training levels, and the traits with their counts.
+constexpr std::array<ColumnRange, 6> kDevelopedColumns = {{
+    {PlayerStatlinePPG, PlayerValue},
+    {PlayerFatigue, PlayerFatigue},
+    {PlayerMorale, PlayerMorale},
+    {PlayerLastGameForm, PlayerLastGameForm},
+    {PlayerAwards.first, PlayerTrainingLevels.last},
+    {PlayerPerkExtraDevelopment, PlayerGamesWithTeam},
 }};
 
 // The award lists and the developed form histories lie next to each other.
@@ -56,9 +58,10 @@ void People::ProgressPlayers(const std::vector<int>& ids) {
   for (std::size_t k = 0; k < 3; ++k)
     if (const Value* p = playerOf(k)) FetchCells(*p);
   for (std::size_t k = 0; k < ids.size(); ++k) {
-    if (const Value* p = playerOf(k + 3)) FetchCells(*p);
-    if (const Value* p = playerOf(k + 2)) FetchListBlocks(p->items());
+    // The nearest player's first: his reads come soonest.
     if (const Value* p = playerOf(k + 1)) FetchLastEntries(p->items());
+    if (const Value* p = playerOf(k + 2)) FetchListBlocks(p->items());
+    if (const Value* p = playerOf(k + 3)) FetchCells(*p);
     playerProgression(ids[k]);
   }
 }
