@@ -94,27 +94,24 @@ void Match::SubThisPlayerNow(const Value& player) {
   const double tiredBar = out.energy < 50 ? 30 : 4;
   constexpr double Always = std::numeric_limits<double>::infinity();
   std::array<double, MostCandidates> bar;
+  // Chosen, not branched on: energies and minutes make those branches coin tosses.
   for (int k = 0; k < count; ++k) {
     const Hot& c = *found[static_cast<std::size_t>(k)].hot;
-    double b = -Always;
-    if (c.plannedMins > 30 && lateGame) {
-      b = Always;
-    } else if (c.energy > 90) {
-      b = tiredBar;
-      if (c.plannedMins > b) b = c.plannedMins;
-      const bool samePosition = c.position != NoPosition && c.position == out.position;
-      if (samePosition && c.plannedMins * 1.5 > b) b = c.plannedMins * 1.5;
-    }
-    bar[static_cast<std::size_t>(k)] = b;
+    const double minutes = c.plannedMins;
+    double fresh = minutes > tiredBar ? minutes : tiredBar;
+    const bool samePosition = c.position != NoPosition && c.position == out.position;
+    fresh = samePosition && minutes * 1.5 > fresh ? minutes * 1.5 : fresh;
+    const bool regular = minutes > 30 && lateGame;
+    bar[static_cast<std::size_t>(k)] = regular ? Always : c.energy > 90 ? fresh : -Always;
   }
-  for (int round = 0; round < 5; ++round)
-    for (int k = 0; k < count; ++k) {
-      const double R = app.random.next() * 400;
-      if (R < bar[static_cast<std::size_t>(k)]) {
-        swapWith(found[static_cast<std::size_t>(k)].slot);
-        return;
-      }
+  // The five rounds as one run of draws, each candidate in turn.
+  for (int left = 5 * count, k = 0; left > 0; --left, k = k + 1 < count ? k + 1 : 0) {
+    const double R = app.random.next() * 400;
+    if (R < bar[static_cast<std::size_t>(k)]) {
+      swapWith(found[static_cast<std::size_t>(k)].slot);
+      return;
     }
+  }
 }
 
 void Match::CPUsubs(Value& side, bool homeSide) {
