@@ -73,6 +73,7 @@ void FranchiseApp::StartUp() {
                       &todaysGames,
                       &LeagueLeadersSort})
     *list = Value::emptyList();
+  DefaultLeagueChanged = true;
 
   // 6. The store "QX27" was opened by the platform and handed to the application.
 

@@ -11,6 +11,7 @@ namespace qx {
 namespace model::factory {
 
 void CopyDefaultLeague(League& league) {
+  league.DefaultLeagueChanged = true;
   league.DefaultPlayers = clone(league.players);
   league.DefaultCoaches = clone(league.Coaches);
   league.DefaultTeam = clone(league.TeamInfo);

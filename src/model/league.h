@@ -33,6 +33,11 @@ struct League {
   // Name and city tables.
   Value lastnames = Value::emptyList();
   Value FirstNames = Value::emptyList();
+  // Whether the default league or the name lists may differ from what the store holds. They
+  // change only outside a running game: every writer of them sets this (the factory build, the
+  // editor, a load, emptying them), and only a save that stored them and reached the disk clears
+  // it; while it is clear a save leaves them as the store holds them. When in doubt, set it.
+  bool DefaultLeagueChanged = true;
   Value USCities = Value::emptyList();
   Value WorldCities = Value::emptyList();
   // The current match: lineups and teams.

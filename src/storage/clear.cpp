@@ -12,6 +12,7 @@ void FranchiseApp::ClearAllGameData() {
 }
 
 void FranchiseApp::ClearAllDefaults() {
+  DefaultLeagueChanged = true;
   for (Value* list : {&DefaultPlayers, &DefaultTeam, &DefaultCoaches, &DefaultRoster,
                       &DefaultFreeAgents, &DefaultUnemployed})
     *list = Value::emptyList();

@@ -15,6 +15,8 @@ namespace qx::storage {
 struct Field {
   std::string_view name;
   Value model::League::*member;
+  // Stored only while League::DefaultLeagueChanged is set.
+  bool defaultLeague = false;
 };
 
 using L = model::League;
@@ -23,14 +25,14 @@ using L = model::League;
 inline constexpr std::array<Field, 10> SharedFields = {{
     {"VornChampions", &L::VornChampions},
     {"FirstRunThrough", &L::FirstRunThrough},
-    {"DefaultPlayers", &L::DefaultPlayers},
-    {"DefaultCoaches", &L::DefaultCoaches},
-    {"DefaultTeam", &L::DefaultTeam},
-    {"DefaultRoster", &L::DefaultRoster},
-    {"DefaultFreeAgents", &L::DefaultFreeAgents},
-    {"DefaultUnemployed", &L::DefaultUnemployed},
-    {"lastnames", &L::lastnames},
-    {"FirstNames", &L::FirstNames},
+    {"DefaultPlayers", &L::DefaultPlayers, true},
+    {"DefaultCoaches", &L::DefaultCoaches, true},
+    {"DefaultTeam", &L::DefaultTeam, true},
+    {"DefaultRoster", &L::DefaultRoster, true},
+    {"DefaultFreeAgents", &L::DefaultFreeAgents, true},
+    {"DefaultUnemployed", &L::DefaultUnemployed, true},
+    {"lastnames", &L::lastnames, true},
+    {"FirstNames", &L::FirstNames, true},
 }};
 
 // The slot keys written at every save, in the order a load reads them.

@@ -36,6 +36,7 @@ store::Status FranchiseApp::loadData() {
   // 2. The shared keys. Unusable ones (missing, undecodable, unsound) vouch for nothing: the
   // factory league is built and stored again, and the slots stay as they are.
   model::League shared;
+  DefaultLeagueChanged = true;
   if (store::Status sharedRead = readShared(db, shared); sharedRead) {
     for (const Field& f : SharedFields) this->*f.member = std::move(shared.*f.member);
     saveState.sharedFromStore = true;

@@ -20,9 +20,16 @@ store::Status FranchiseApp::saveData() {
   using namespace storage;
   store::KeyValueStore& db = QX27();
 
-  // 1. The shared keys. The default league rarely changes between saves: the store writes only
-  // what differs from what it holds, and of the large lists only the records that differ.
-  for (const Field& f : SharedFields) db.set(std::string(f.name), this->*f.member);
+  // 1. The shared keys. The default league and the name lists, unchanged since the last save
+  // stored them, are kept as the store holds them; of the rest the store writes only what
+  // differs from what it holds, and of the large lists only the records that differ.
+  const bool storeDefaults = DefaultLeagueChanged;
+  for (const Field& f : SharedFields) {
+    if (f.defaultLeague && !storeDefaults)
+      db.keep(std::string(f.name), this->*f.member);
+    else
+      db.set(std::string(f.name), this->*f.member);
+  }
 
   // 2. The active slot: every list whole, unset positions included (a bracket array may hold a
   // winner behind an unset position 0). The store keeps its own encoded copy of each value, as
@@ -36,7 +43,10 @@ store::Status FranchiseApp::saveData() {
 
   // 3. One commit. Its outcome is what the caller shows.
   store::Status status = db.flush();
-  if (!status) trace("Save failed: " + status.message);
+  if (status)
+    DefaultLeagueChanged = false;
+  else
+    trace("Save failed: " + status.message);
   saveState.lastSave = status;
   return status;
 }

@@ -30,6 +30,7 @@ TEST(StartUp, StoredDefaultLeagueIsTrusted) {
     first.start();
     // The editor changed the default league since the first start.
     first.app().DefaultPlayers[0][0] = "Edited";
+    first.app().DefaultLeagueChanged = true;
     ASSERT_TRUE(first.app().saveData());
     built = first.app().DefaultPlayers;
   }

@@ -239,6 +239,7 @@ TEST(SaveAndLoad, AFlushThatFailsIsReportedAndKeepsThePreviousSave) {
 
   PlayOn(app);
   app.DefaultTeam[0][model::TeamCity] = "Edited";
+  app.DefaultLeagueChanged = true;  // as the editor marks it
   MemoryOf(app).failNextFlush = true;
   store::Status st = app.saveData();
   EXPECT_FALSE(st);
@@ -265,7 +266,9 @@ TEST(SaveAndLoad, AChangedDefaultListIsWrittenAtTheNextSave) {
   auto game = GameInSlot(disk, 0);
   FranchiseApp& app = game->app();
   ASSERT_TRUE(app.saveData());
-  app.DefaultPlayers[4][model::PlayerFirstName] = "Edited";  // the editor's Done saves
+  // The editor marks what it changes; its Done saves.
+  app.DefaultPlayers[4][model::PlayerFirstName] = "Edited";
+  app.DefaultLeagueChanged = true;
   ASSERT_TRUE(app.saveData());
   EXPECT_EQ(disk.get("DefaultPlayers")->at(4).at(model::PlayerFirstName).text(), "Edited");
   app.VornChampions = Value();

@@ -134,6 +134,7 @@ inline void FillShared(FranchiseApp& app) {
   app.DefaultUnemployed = app.Unemployed;
   app.lastnames = Names("Last", tables::LastNameRows);
   app.FirstNames = Names("First", tables::FirstNameRows);
+  app.DefaultLeagueChanged = true;
   app.FirstRunThrough = true;
   app.VornChampions = 7;
 }

@@ -1,7 +1,9 @@
 // The store held in memory, kept encoded like the file store, large lists in parts.
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/store/parts.h"
 #include "platform/store/store.h"
@@ -37,16 +39,42 @@ struct MemoryStore::Handle {
   std::string stagingError;
   // Valid while the disk has seen copiesOf commits and the open save (if any) staged them.
   std::unordered_map<std::string, PartCopies> copies;
+  // The keys whose committed bytes are those of this handle's last set of them: valid, as the
+  // copies, while the disk has seen copiesOf commits.
+  std::unordered_set<std::string> own;
   std::uint64_t copiesOf = 0;
   bool open = false;
 
+  void forget() {
+    copies.clear();
+    own.clear();
+  }
   void begin(std::uint64_t diskCommits) {
     if (open) return;
-    if (diskCommits != copiesOf) copies.clear();
+    if (diskCommits != copiesOf) forget();
     copiesOf = diskCommits;
     open = true;
   }
 };
+
+namespace {
+
+// Whether `held` is what a set of v would commit: the check of what a keep vouches.
+[[maybe_unused]] bool holds(const std::string& bytes, bool inParts,
+                            const std::vector<std::string>& parts, const Value& v) {
+  if (!inParts) return encode(v) == bytes;
+  std::string head;
+  if (!keptInParts(v) || !encodeListHead(v.size(), head) || head != bytes ||
+      parts.size() != v.size())
+    return false;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    std::string part;
+    if (!encodeInto(v[i], 1, part) || part != parts[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 MemoryStore::MemoryStore() : disk_(std::make_shared<Disk>()), handle_(std::make_unique<Handle>()) {}
 
@@ -149,6 +177,16 @@ void MemoryStore::set(const std::string& key, const Value& value) {
   h.staged[key] = std::move(next);
 }
 
+void MemoryStore::keep(const std::string& key, const Value& value) {
+  Handle& h = *handle_;
+  h.begin(disk_->commits);
+  const auto c = disk_->committed.find(key);
+  if (!h.own.count(key) || h.staged.count(key) || c == disk_->committed.end())
+    return set(key, value);
+  assert(holds(c->second.bytes, c->second.inParts, c->second.parts, value) &&
+         "a key kept as unchanged differs from what the store holds");
+}
+
 void MemoryStore::remove(const std::string& key) {
   handle_->begin(disk_->commits);
   Staged& s = handle_->staged[key];
@@ -157,6 +195,7 @@ void MemoryStore::remove(const std::string& key) {
   s.removed = true;
   s.base = c == disk_->committed.end() ? 0 : c->second.commits;
   handle_->copies.erase(key);
+  handle_->own.erase(key);
 }
 
 Status MemoryStore::flush() {
@@ -164,7 +203,7 @@ Status MemoryStore::flush() {
   auto failed = [&](std::string why) {
     dropStaged();
     // The copies may hold what this save staged.
-    h.copies.clear();
+    h.forget();
     return Status::failure(std::move(why));
   };
   if (!h.stagingError.empty()) return failed(h.stagingError);
@@ -182,11 +221,17 @@ Status MemoryStore::flush() {
       return failed("key " + key + " was saved by another handle meanwhile");
   }
   partsWritten_ = 0;
+  keysWritten_.clear();
+  // Another handle's commit since the copies were known may have changed any key.
+  if (disk_->commits != h.copiesOf) h.forget();
   for (auto& [key, s] : h.staged) {
+    keysWritten_.push_back(key);
     if (s.removed) {
       disk_->committed.erase(key);
+      h.own.erase(key);
       continue;
     }
+    h.own.insert(key);
     Disk::Held& held = disk_->committed[key];
     if (!s.inParts || !held.inParts) held.parts.clear();
     held.parts.resize(s.parts.size());
@@ -199,8 +244,6 @@ Status MemoryStore::flush() {
     held.inParts = s.inParts;
     ++held.commits;
   }
-  // Another handle's commit since the copies were known may have changed any key.
-  if (disk_->commits != h.copiesOf) h.copies.clear();
   h.copiesOf = ++disk_->commits;
   dropStaged();
   return Status::success();
@@ -208,7 +251,7 @@ Status MemoryStore::flush() {
 
 Status MemoryStore::clearAll() {
   dropStaged();
-  handle_->copies.clear();
+  handle_->forget();
   if (refuseWrites) return Status::failure("the write was refused");
   disk_->committed.clear();
   ++disk_->commits;
@@ -228,6 +271,7 @@ std::vector<std::string> MemoryStore::keys() {
 void MemoryStore::setRaw(const std::string& key, std::string bytes) {
   handle_->staged.erase(key);
   handle_->copies.erase(key);
+  handle_->own.erase(key);
   Disk::Held& held = disk_->committed[key];
   held.bytes = std::move(bytes);
   held.inParts = false;

@@ -2,6 +2,8 @@
 // pages given back afterwards.
 #include "platform/store/sqlite_store.h"
 
+#include <cassert>
+
 namespace qx::store {
 
 namespace {
@@ -66,6 +68,8 @@ void SqliteStore::rollback() {
   stagingError_.clear();
   // The copies may hold what the dropped save staged.
   copies_.clear();
+  own_.clear();
+  setNow_.clear();
 }
 
 const Stored* SqliteStore::known(const std::string& key) const {
@@ -80,6 +84,7 @@ void SqliteStore::forgetIfChangedElsewhere() {
   if (version == -1 || version != seenDataVersion_) {
     committed_.clear();
     copies_.clear();
+    own_.clear();
   }
   seenDataVersion_ = version;
 }
@@ -212,7 +217,18 @@ void SqliteStore::set(const std::string& key, const Value& value) {
   if (!written) {
     copies_.erase(key);
     stagingFailed("writing key " + key);
+    return;
   }
+  setNow_.insert(key);
+}
+
+void SqliteStore::keep(const std::string& key, const Value& value) {
+  if (!stagingError_.empty() || !openTransaction()) return;
+  if (!own_.count(key) || setNow_.count(key)) return set(key, value);
+  assert([&] {
+    std::optional<Value> held = get(key, nullptr);
+    return held && sameAs(*held, value);
+  }() && "a key kept as unchanged differs from what the store holds");
 }
 
 void SqliteStore::remove(const std::string& key) {
@@ -225,6 +241,8 @@ void SqliteStore::remove(const std::string& key) {
     return;
   }
   copies_.erase(key);
+  own_.erase(key);
+  setNow_.erase(key);
   staged_[key] = std::nullopt;
 }
 
@@ -251,6 +269,8 @@ Status SqliteStore::flush() {
       committed_.erase(key);
   }
   staged_.clear();
+  own_.merge(setNow_);
+  setNow_.clear();
   checkpointIfLong();
   return Status::success();
 }
@@ -291,7 +311,10 @@ Status SqliteStore::clearAll() {
     }
   }
   Status st = flush();
-  if (st) committed_.clear();
+  if (st) {
+    committed_.clear();
+    own_.clear();
+  }
   return st;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/store/parts.h"
@@ -32,6 +33,7 @@ class SqliteStore final : public KeyValueStore {
   bool has(const std::string& key) override;
   std::optional<Value> get(const std::string& key, std::string* error) override;
   void set(const std::string& key, const Value& value) override;
+  void keep(const std::string& key, const Value& value) override;
   void remove(const std::string& key) override;
   Status flush() override;
   Status clearAll() override;
@@ -75,6 +77,9 @@ class SqliteStore final : public KeyValueStore {
   // Copies of the elements of the keys kept in parts, as this save or the last commit left them;
   // dropped with committed_, and at a rollback.
   std::unordered_map<std::string, PartCopies> copies_;
+  // The keys whose bytes in the file are those of this handle's last set of them, and the keys
+  // this save set; dropped with committed_, and at a rollback.
+  std::unordered_set<std::string> own_, setNow_;
   // SQLite's count of commits by other connections when committed_ was last known right.
   long long seenDataVersion_ = -1;
   long long pageSize_ = 4096;

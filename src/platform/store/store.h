@@ -36,6 +36,12 @@ class KeyValueStore {
   // Stages a write. A failure here (a value nested deeper than kMaxDepth, a refused write) is
   // kept and reported by the next flush, which then commits nothing.
   virtual void set(const std::string& key, const Value& value) = 0;
+  // Stages value under key as set does, the caller vouching that it is the value of its last
+  // set of key on this handle, and that this set's save reached the disk. A store that knows it
+  // still holds those bytes (no failed save, removal or other handle's commit since) stages
+  // nothing and reads nothing of value; otherwise it sets. Builds with assertions check the
+  // vouching.
+  virtual void keep(const std::string& key, const Value& value) { set(key, value); }
   virtual void remove(const std::string& key) = 0;
   // Commits every staged write as one transaction. On failure nothing of it is kept: the staged
   // writes are dropped and the previous contents stay whole.
@@ -65,6 +71,7 @@ class MemoryStore : public KeyValueStore {
   bool has(const std::string& key) override;
   std::optional<Value> get(const std::string& key, std::string* error = nullptr) override;
   void set(const std::string& key, const Value& value) override;
+  void keep(const std::string& key, const Value& value) override;
   void remove(const std::string& key) override;
   Status flush() override;
   Status clearAll() override;
@@ -76,6 +83,8 @@ class MemoryStore : public KeyValueStore {
   void setRaw(const std::string& key, std::string bytes);
   // How many parts the last flush wrote (to see that a save writes only what changed).
   std::size_t partsWrittenByLastFlush() const { return partsWritten_; }
+  // The keys the last flush wrote or removed, in order.
+  const std::vector<std::string>& keysWrittenByLastFlush() const { return keysWritten_; }
 
  private:
   struct Disk;
@@ -84,6 +93,7 @@ class MemoryStore : public KeyValueStore {
   std::shared_ptr<Disk> disk_;
   std::unique_ptr<Handle> handle_;
   std::size_t partsWritten_ = 0;
+  std::vector<std::string> keysWritten_;
   void dropStaged();
 };
 

@@ -18,6 +18,7 @@ namespace qx::ui {
 namespace {
 
 Value& editedPlayer(FranchiseApp& app) {
+  app.DefaultLeagueChanged = true;
   return app.DefaultPlayers[static_cast<std::size_t>(num(app.PID))];
 }
 

@@ -81,6 +81,7 @@ void Editor::DisplayPlayerCustomize(int row, int player) {
 void Editor::storeNickname() {
   // The free-agent page has no nickname.
   if (CustomisePage == FreeAgentPage || !app.MGImage || app.MGImage->symbol != "EditTeams") return;
+  app.DefaultLeagueChanged = true;
   app.DefaultTeam[static_cast<std::size_t>(CustomisePage)][model::TeamNickname] =
       app.MGImage->child("CustTeamName").text();
 }
@@ -99,6 +100,8 @@ void Editor::PlayerCustomPrev() {
 
 void Editor::PlayerCustomDone() {
   storeNickname();
+  // Whatever the editor changed of the default league is stored.
+  app.DefaultLeagueChanged = true;
   // Only the main menu opens the editor, where no slot is active: this writes the shared keys,
   // the default league among them.
   store::Status saved = app.saveData();
@@ -108,6 +111,7 @@ void Editor::PlayerCustomDone() {
 
 bool Editor::MovePlayersCustom(bool cardNow) {
   using namespace model;
+  app.DefaultLeagueChanged = true;
   Value& record = app.DefaultPlayers[static_cast<std::size_t>(num(app.PID))];
   const Value listTeam = app.GameVariables.at(gv::CustomiseListTeam);
   if (looseEquals(record.at(PlayerTeam), listTeam)) return false;
@@ -127,6 +131,7 @@ bool Editor::MovePlayersCustom(bool cardNow) {
 
 void Editor::MovePlayersSaveNames() {
   if (!app.SplashPage) return;
+  app.DefaultLeagueChanged = true;
   Value& record = app.DefaultPlayers[static_cast<std::size_t>(num(app.PID))];
   record[model::PlayerFirstName] = app.SplashPage->child("FirstName").text();
   record[model::PlayerLastName] = app.SplashPage->child("LastName").text();

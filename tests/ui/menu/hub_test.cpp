@@ -92,6 +92,7 @@ TEST_F(Hub, MainMenuLeavesWithoutSavingAndLaterSavesWriteOnlySharedKeys) {
   EXPECT_EQ(num(var(gv::ActiveSaveSlot)), 0);
   EXPECT_EQ(num(store.get("TeamInfo2")->at(4).at(model::TeamWins)), 0);
   app().DefaultTeam[1][model::TeamNickname] = "Edited";
+  app().DefaultLeagueChanged = true;  // as the editor marks it
   ASSERT_TRUE(app().saveData());
   EXPECT_EQ(store.get("DefaultTeam")->at(1).at(model::TeamNickname).text(), "Edited");
   EXPECT_EQ(num(store.get("TeamInfo2")->at(4).at(model::TeamWins)), 0);

@@ -83,6 +83,7 @@ TEST_F(SaveSlots, DamagedOrPartialSlotsShowEmptyAndRefuseToLoad) {
 TEST_F(SaveSlots, FactoryResetEmptiesEverySlotAndTheCustomNames) {
   const std::string factoryNickname = app().DefaultTeam.at(0).at(model::TeamNickname).text();
   app().DefaultTeam[0][model::TeamNickname] = "Customised";
+  app().DefaultLeagueChanged = true;  // as the editor marks it
   saveGameInSlot(1);
   saveGameInSlot(3);
   restart();
