@@ -20,11 +20,13 @@ Random::Random(std::uint64_t s) {
 void Random::seed(std::uint64_t s) {
   for (auto& w : s_) w = splitmix(s);
   scripted_.clear();
+  scripting_ = false;
 }
 
 double Random::nextScripted() {
   const double r = scripted_.front();
   scripted_.pop_front();
+  scripting_ = !scripted_.empty();
   return r;
 }
 
