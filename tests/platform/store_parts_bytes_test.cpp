@@ -157,6 +157,36 @@ TEST(StorePartsBytes, EveryEditWritesTheBytesOfAWholeEncoding) {
 }
 
 // Game after game, past the counts where a packed list's count and the plain head widen.
+// The compare walks numbers four at a time: a change at any place of a history or a record, in
+// a block or in the tail after the last whole block, of any kind, is found.
+TEST(StorePartsBytes, AChangeAtAnyPlaceIsFound) {
+  const Value kinds[] = {Value(62.5), Value(-0.0), Value(), Value("62"), Value(true), Value{1, 2}};
+  Value league = League(23);
+  Held held;
+  ASSERT_TRUE(held.save(league));
+  for (std::size_t at = 0; at < 23; ++at)
+    for (const Value& kind : kinds) {
+      Value& entry = league[7][kForm + 1][at];
+      const Value was = entry;
+      entry = kind;
+      ASSERT_TRUE(held.save(league));
+      ASSERT_TRUE(held.holdsWhole(league)) << "history entry " << at;
+      entry = was;
+      ASSERT_TRUE(held.save(league));
+      ASSERT_TRUE(held.holdsWhole(league)) << "history entry " << at << " back";
+    }
+  for (std::size_t cell = 0; cell < league[9].size(); ++cell) {
+    Value& c = league[9][cell];
+    const Value was = c;
+    c = c.isNumber() ? Value(c.num() + 1) : Value(7);
+    ASSERT_TRUE(held.save(league));
+    ASSERT_TRUE(held.holdsWhole(league)) << "cell " << cell;
+    c = was;
+    ASSERT_TRUE(held.save(league));
+    ASSERT_TRUE(held.holdsWhole(league)) << "cell " << cell << " back";
+  }
+}
+
 TEST(StorePartsBytes, ASeasonOfGamesWritesTheBytesOfAWholeEncoding) {
   Value league = League(0);
   Held held;

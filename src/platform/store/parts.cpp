@@ -122,7 +122,8 @@ bool encodeChanges(PartCopy& copy, const List& theirs, const Changes& changes,
   std::size_t next = first;   // the first cell whose end is not brought up yet
   for (const auto& [j, how] : changes) {
     const std::size_t oldStart = next < j ? ends[j - 1] : lastOldEnd;
-    for (; next < j; ++next) ends[next] += moved;
+    if (moved != 0)
+      for (; next < j; ++next) ends[next] += moved;
     const std::size_t oldEnd = ends[j];
     writer.carry(old.substr(carriedTo, oldStart - carriedTo));
     const bool grew = how == Change::Grew;
@@ -145,7 +146,8 @@ bool encodeChanges(PartCopy& copy, const List& theirs, const Changes& changes,
     moved = writer.size() - oldEnd;
     next = j + 1;
   }
-  for (; next < ends.size(); ++next) ends[next] += moved;
+  if (moved != 0)
+    for (; next < ends.size(); ++next) ends[next] += moved;
   writer.carry(old.substr(carriedTo));
   writer.takeInto(copy.bytes);
   return true;
