@@ -57,25 +57,6 @@ struct MemoryStore::Handle {
   }
 };
 
-namespace {
-
-// Whether `held` is what a set of v would commit: the check of what a keep vouches.
-[[maybe_unused]] bool holds(const std::string& bytes, bool inParts,
-                            const std::vector<std::string>& parts, const Value& v) {
-  if (!inParts) return encode(v) == bytes;
-  std::string head;
-  if (!keptInParts(v) || !encodeListHead(v.size(), head) || head != bytes ||
-      parts.size() != v.size())
-    return false;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    std::string part;
-    if (!encodeInto(v[i], 1, part) || part != parts[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 MemoryStore::MemoryStore() : disk_(std::make_shared<Disk>()), handle_(std::make_unique<Handle>()) {}
 
 MemoryStore::MemoryStore(const MemoryStore& other)
@@ -183,7 +164,7 @@ void MemoryStore::keep(const std::string& key, const Value& value) {
   const auto c = disk_->committed.find(key);
   if (!h.own.count(key) || h.staged.count(key) || c == disk_->committed.end())
     return set(key, value);
-  assert(holds(c->second.bytes, c->second.inParts, c->second.parts, value) &&
+  assert(givesBack(*this, key, value) &&
          "a key kept as unchanged differs from what the store holds");
 }
 

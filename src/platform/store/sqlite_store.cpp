@@ -225,10 +225,8 @@ void SqliteStore::set(const std::string& key, const Value& value) {
 void SqliteStore::keep(const std::string& key, const Value& value) {
   if (!stagingError_.empty() || !openTransaction()) return;
   if (!own_.count(key) || setNow_.count(key)) return set(key, value);
-  assert([&] {
-    std::optional<Value> held = get(key, nullptr);
-    return held && sameAs(*held, value);
-  }() && "a key kept as unchanged differs from what the store holds");
+  assert(givesBack(*this, key, value) &&
+         "a key kept as unchanged differs from what the store holds");
 }
 
 void SqliteStore::remove(const std::string& key) {

@@ -60,6 +60,13 @@ class KeyValueStore {
 // store would open it: it sees nothing of the staged writes of the handle it was copied from.
 // failNextFlush makes the next flush fail and keeps the previous contents (a disk that refused
 // the write).
+// Whether the store gives back value under key: what a keep vouches for, checked by the stores
+// in builds with assertions.
+inline bool givesBack(KeyValueStore& store, const std::string& key, const Value& value) {
+  std::optional<Value> held = store.get(key, nullptr);
+  return held && sameAs(*held, value);
+}
+
 class MemoryStore : public KeyValueStore {
  public:
   MemoryStore();
