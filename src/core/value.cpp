@@ -215,7 +215,7 @@ void Value::becomeList() {
   kind_ = Kind::List;
 }
 
-bool looseEquals(const Value& a, const Value& b) {
+bool detail::looseEqualsOther(const Value& a, const Value& b) {
   using K = Value::Kind;
   if (a.isUnset() || b.isUnset()) return a.isUnset() && b.isUnset();
   if (a.kind() == K::Text && b.kind() == K::Text) return a.str() == b.str();

@@ -186,9 +186,16 @@ class Value {
   Payload p_{0.0};
 };
 
+namespace detail {
+bool looseEqualsOther(const Value& a, const Value& b);
+}
 // Loose equality as the game compares: 5 == "5", true == 1, unset only equals unset,
-// NaN equals nothing, lists compare element by element.
-bool looseEquals(const Value& a, const Value& b);
+// NaN equals nothing, lists compare element by element. Two numbers, the common case of team
+// and player ids, compare without a call.
+inline bool looseEquals(const Value& a, const Value& b) {
+  if (a.isNumber() && b.isNumber()) return a.num() == b.num();
+  return detail::looseEqualsOther(a, b);
+}
 // Strict identity of kind and content (what the store must give back), NaN equal to NaN.
 bool sameAs(const Value& a, const Value& b);
 
