@@ -28,6 +28,24 @@ TEST_F(Progression, EveryHistoryGrowsByOneAndTheStatlineFollows) {
   EXPECT_EQ(num(id, PlayerGamesWithTeam), 3);
 }
 
+// Seeded for the season, a rostered player's record and histories have room for the regular
+// season and the longest playoff run: no development moves them.
+TEST_F(Progression, ASeededRosterDevelopsAWholeSeasonInPlace) {
+  const int id = AddPlayer(Other);
+  app.people.SetAllPlayersFormStats();
+  const Value* cells = &player(id).items().front();
+  std::vector<const Value*> entries;
+  for (int f : PlayerDevelopedForms) entries.push_back(&cell(player(id), f).items().front());
+  for (int game = 0; game < 30 + 28; ++game) app.people.playerProgression(id);
+  EXPECT_EQ(&player(id).items().front(), cells);
+  for (int f : PlayerDevelopedForms) {
+    SCOPED_TRACE(f);
+    ASSERT_EQ(cell(player(id), f).size(), 59u);
+    EXPECT_EQ(&cell(player(id), f).items().front(),
+              entries[static_cast<std::size_t>(f - PlayerFormInsideShotAttempts)]);
+  }
+}
+
 TEST_F(Progression, BallSecurityDividesTheAssistsPassingHasJustWritten) {
   const int id = AddPlayer(Other);
   const double oldAST = num(id, PlayerStatlineAST);

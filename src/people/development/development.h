@@ -1,6 +1,7 @@
 // What the development rules share: safe access to the records they touch, the season length
 // and the user's staff.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 
 #include "app/franchise_app.h"
@@ -54,6 +55,18 @@ inline const Value* UserStaff(const FranchiseApp& app, int slot) {
   const double coach = row.at(static_cast<std::size_t>(slot)).num();
   if (!(coach >= 0) || coach >= static_cast<double>(app.Coaches.size())) return nullptr;
   return &app.Coaches.at(static_cast<std::size_t>(coach));
+}
+
+// A full history takes room for a whole season of steps at once, the regular season's and the
+// longest playoff run's, so a history is not moved and copied again and again while it grows.
+// A season length no schedule has leaves the vector's own growth.
+inline void MakeRoomForASeason(List& entries, double G) {
+  constexpr double kLongestPlayoffRun = 28;
+  constexpr double kLongestSeason = 200;
+  if (entries.size() < entries.capacity()) return;
+  const std::size_t season =
+      G >= 1 && G <= kLongestSeason ? static_cast<std::size_t>(G + kLongestPlayoffRun) : 0;
+  entries.reserve(entries.size() + std::max(season, entries.size()));
 }
 
 }  // namespace qx::people::development

@@ -186,19 +186,6 @@ double LevelOf(const Value& p, int trainingColumn) {
   return t < cells.size() ? cells[t].num() : std::nan("");
 }
 
-// A full history takes room for a whole season of steps at once, the regular season's and the
-// longest playoff run's, so a history seeded at the season's start is not moved and copied again
-// and again while it grows. A season length no schedule has leaves the vector's own growth.
-constexpr double kLongestPlayoffRun = 28;
-constexpr double kLongestSeason = 200;
-
-void MakeRoomForASeason(List& entries, double G) {
-  if (entries.size() < entries.capacity()) return;
-  const std::size_t season =
-      G >= 1 && G <= kLongestSeason ? static_cast<std::size_t>(G + kLongestPlayoffRun) : 0;
-  entries.reserve(entries.size() + std::max(season, entries.size()));
-}
-
 // One skill's step. The draw is made whatever the record holds, so the draws of a
 // development keep their order.
 void StepSkill(Random& random, Value& p, const StepInputs& in, const History& history,
