@@ -62,8 +62,14 @@ double GamePoints(const Value& player) {
 }
 
 GameBox GameBoxOf(const Value& player) {
-  const Cells cells(player);
   GameBox box;
+  const List& list = player.items();
+  if (list.size() > static_cast<std::size_t>(PlayerGameBlock.last)) {
+    const Value* block = &list[static_cast<std::size_t>(PlayerGameBlock.first)];
+    for (std::size_t offset = 0; offset < box.size(); ++offset) box[offset] = block[offset].num();
+    return box;
+  }
+  const Cells cells(player);
   for (int offset = StatSeconds; offset <= StatPTS; ++offset)
     box[static_cast<std::size_t>(offset)] = cells.num(PlayerGameBlock[offset]);
   return box;
@@ -79,14 +85,28 @@ void BookGame(Value& player, bool playoffs) {
 
 void BookGame(Value& player, bool playoffs, const GameBox& box) {
   const ColumnRange target = playoffs ? PlayerPlayoffBlock : PlayerSeasonBlock;
+  const double points = GamePoints(box);
+  const bool played = of(box, StatSeconds) > 0;
+  List& list = player.items();
+  // A record that holds the whole block is written in place; no write then moves its cells.
+  if (list.size() > static_cast<std::size_t>(target.last)) {
+    Value* block = &list[static_cast<std::size_t>(target.first)];
+    for (int offset = StatSeconds; offset <= StatTO; ++offset) {
+      Value& cell = block[offset];
+      cell = cell.num() + of(box, offset);
+    }
+    block[StatPTS] = block[StatPTS].num() + points;
+    if (played) block[StatGP] = block[StatGP].num() + 1;
+    return;
+  }
   // A write may grow a short record, so each cell is looked up as it is written.
   auto add = [&player, target](int offset, double figure) {
     Value& cell = at(player, target[offset]);
     cell = cell.num() + figure;
   };
   for (int offset = StatSeconds; offset <= StatTO; ++offset) add(offset, of(box, offset));
-  add(StatPTS, GamePoints(box));
-  if (of(box, StatSeconds) > 0) add(StatGP, 1);
+  add(StatPTS, points);
+  if (played) add(StatGP, 1);
 }
 
 void StreakAfterShot(Value& player, ShotKind kind, bool made) {
@@ -177,9 +197,17 @@ void RaiseHighs(Value& player, bool playoffs) {
 }
 
 void RaiseHighs(Value& player, bool playoffs, const SingleGameLine& line) {
+  static_assert(PlayerHighs.size() == SingleGameStatisticCount &&
+                PlayerPlayoffHighs.size() == SingleGameStatisticCount);
   const ColumnRange highs = playoffs ? PlayerPlayoffHighs : PlayerHighs;
   // A high past the end of a short record reads as NaN, which nothing exceeds, so no write
   // here grows the record and the cells read stay in place.
+  if (player.size() > static_cast<std::size_t>(highs.last)) {
+    Value* cells = &player.items()[static_cast<std::size_t>(highs.first)];
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if (line[i] > cells[i].num()) cells[i] = line[i];
+    return;
+  }
   const Cells cells(player);
   for (int i = 0; i < SingleGameStatisticCount; ++i) {
     const double value = line[static_cast<std::size_t>(i)];

@@ -113,9 +113,9 @@ void Match::UpdatePlayerStats() {
       p[PlayerFlashiness] = std::clamp(fame, 1.0, 100.0);
       const int player = static_cast<int>(index);
       if (playoffs)
-        app.season.CheckPlayoffRecords(player);
+        app.season.CheckPlayoffRecords(player, box);
       else
-        app.season.CheckRecords(player);
+        app.season.CheckRecords(player, box);
     });
   }
 

@@ -15,10 +15,10 @@ static_assert(gv::LastLeagueRecord - gv::FirstLeagueRecord + 1 == model::SingleG
 
 // The regular-season and the playoff half each have their own highs and their own half of
 // every book entry; a game only ever reaches the half it was played in.
-void checkRecordBook(FranchiseApp& app, int player, bool playoffs) {
+void checkRecordBook(FranchiseApp& app, int player, bool playoffs, const model::GameBox* read) {
   if (player < 0 || static_cast<std::size_t>(player) >= app.players.size()) return;
   Value& p = app.players[static_cast<std::size_t>(player)];
-  const model::GameBox box = model::GameBoxOf(p);
+  const model::GameBox box = read ? *read : model::GameBoxOf(p);
   p[model::PlayerGamePTS] = model::GamePoints(box);
   const model::SingleGameLine line = model::SingleGameStatistics(box);
   model::RaiseHighs(p, playoffs, line);
@@ -37,11 +37,19 @@ void checkRecordBook(FranchiseApp& app, int player, bool playoffs) {
 }  // namespace
 
 void Season::CheckRecords(int player) {
-  checkRecordBook(app, player, false);
+  checkRecordBook(app, player, false, nullptr);
 }
 
 void Season::CheckPlayoffRecords(int player) {
-  checkRecordBook(app, player, true);
+  checkRecordBook(app, player, true, nullptr);
+}
+
+void Season::CheckRecords(int player, const model::GameBox& box) {
+  checkRecordBook(app, player, false, &box);
+}
+
+void Season::CheckPlayoffRecords(int player, const model::GameBox& box) {
+  checkRecordBook(app, player, true, &box);
 }
 
 }  // namespace qx::season
