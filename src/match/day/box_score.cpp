@@ -90,10 +90,6 @@ BoxRow buildRow() {
   return r;
 }
 
-bool listed(const std::vector<display::ElementPtr>& list, const display::ElementPtr& row) {
-  return std::find(list.begin(), list.end(), row) != list.end();
-}
-
 void showIcon(const BoxRow& row, Icon icon, bool glowing) {
   display::Element& e = *row.icons[icon];
   e.visible = true;
@@ -143,17 +139,15 @@ std::string day::MinutesText(double seconds) {
 
 void Match::UpdateBoxScores() {
   UpdateTeamScores();
-  // The rows of the last redraw that the list still holds are filled again rather than built
-  // anew: nothing but the box writes into them, and whatever emptied the list may have changed
+  // The rows of the last redraw are filled again rather than built anew, also in a later game:
+  // nothing but the box writes into them, and once the list lets them go only the box holds
   // them. Every redraw sets each part a row shows, so a refilled row reads as a new one.
   if (!box_) box_ = std::make_shared<BoxRows>();
   BoxRows& box = *box_;
-  box.spare.clear();
-  for (BoxRow& r : box.rows)
-    if (listed(app.ArrayDisp2, r.row)) box.spare.push_back(std::move(r));
-  box.rows.clear();
   app.shell.ClearDisplayArray2();
   if (app.SubsScreenUp || !app.DisplayBoxScores) return;
+  box.spare = std::move(box.rows);
+  box.rows.clear();
   const bool home = app.DisplayBoxScores == &app.Home;
   const Value& shown = *app.DisplayBoxScores;
   const Value& other = home ? app.Away : app.Home;

@@ -141,6 +141,35 @@ TEST_F(BoxScore, TeamFoulsAndTheSwitch) {
   EXPECT_EQ(app().DisplayBoxScores, &app().Home);
 }
 
+// The rows of an earlier game's box are filled again: nothing of that game shows.
+TEST_F(BoxScore, ALaterGamesBoxShowsNothingOfTheLastOne) {
+  Value& p = slot(app().Home, 0);
+  line(p, 3, 5, 1, 2);
+  p[PlayerGameFouls] = 6;
+  p[PlayerFatigue] = 50;
+  p[PlayerOutsideHotCold] = 250;
+  slot(app().Away, 0)[PlayerDefence] = 95;
+  app().match.UpdateBoxScores();
+  ASSERT_TRUE(shows(0, "Tired") && shows(0, "Padlock") && glows(0, "OnFire"));
+
+  openMatchScreen();
+  clearGameBlocks();
+  p[PlayerFatigue] = 100;
+  p[PlayerOutsideHotCold] = 0;
+  slot(app().Away, 0)[PlayerDefence] = 70;
+  app().match.UpdateBoxScores();
+  EXPECT_EQ(row(0).child("player").textColour(), 0xFFFFFFu);
+  for (const char* part : {"FGM", "THREEPTM", "FLS", "PTS", "Min"})
+    EXPECT_EQ(row(0).child(part).text(), "0") << part;
+  for (const char* icon : {"Tired", "Injured", "Padlock", "KeyD", "OnFire", "ColdStreak",
+                           "onfromthree", "coldfromthree"}) {
+    EXPECT_FALSE(shows(0, icon)) << icon;
+    EXPECT_FALSE(glows(0, icon)) << icon;
+  }
+  EXPECT_DOUBLE_EQ(row(0).child("PlayerStamina").scaleX, 950);
+  EXPECT_TRUE(app().stage.contains(&row(0)));
+}
+
 TEST_F(BoxScore, NoRowsWhileTheGamePlanPageIsOpen) {
   app().match.UpdateBoxScores();
   EXPECT_FALSE(app().ArrayDisp2.empty());
