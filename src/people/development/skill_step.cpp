@@ -187,9 +187,11 @@ double LevelOf(const Value& p, int trainingColumn) {
 }
 
 // One skill's step. The draw is made whatever the record holds, so the draws of a
-// development keep their order.
-void StepSkill(Random& random, Value& p, const StepInputs& in, const History& history,
-               std::size_t skill, double level) {
+// development keep their order. It runs fourteen times a player after every game, in the
+// development's own loop.
+[[gnu::always_inline]] inline void StepSkill(Random& random, Value& p, const StepInputs& in,
+                                             const History& history, std::size_t skill,
+                                             double level) {
   const double c = in.coach[skill];
   const double u = random.next() * 100;
   if (history.entries == nullptr) return;
