@@ -67,9 +67,17 @@ void Match::ClearStatsBeforeGame() {
   for (const Value* side : {&app.Home, &app.Away})
     eachPlayerFetchingAhead(app, *side, fetchForTipOff, [this](std::size_t index) {
       Value& p = app.players[index];
-      for (int col = PlayerGameSeconds; col <= PlayerGamePTS; ++col)
-        p[static_cast<std::size_t>(col)] = 0;
-      p[PlayerGameFouls] = 0;
+      // A record that holds the fouls cell is cleared in place.
+      if (p.size() > static_cast<std::size_t>(PlayerGameFouls)) {
+        List& cells = p.items();
+        for (int col = PlayerGameSeconds; col <= PlayerGamePTS; ++col)
+          cells[static_cast<std::size_t>(col)] = 0;
+        cells[PlayerGameFouls] = 0;
+      } else {
+        for (int col = PlayerGameSeconds; col <= PlayerGamePTS; ++col)
+          p[static_cast<std::size_t>(col)] = 0;
+        p[PlayerGameFouls] = 0;
+      }
       CarryStreaksIntoNextGame(p);
       app.people.ApplyMatchModifiers(static_cast<int>(index));
     });

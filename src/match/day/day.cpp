@@ -46,13 +46,6 @@ void showSideName(FranchiseApp& app, bool home, const std::string& name, bool us
   e->setTextColour(users ? kUserTeamColour : kPlainColour);
 }
 
-std::optional<std::size_t> playerIndex(const FranchiseApp& app, const Value& id) {
-  const double n = id.num();
-  if (!(n >= 0 && n < static_cast<double>(app.players.size())) || n != static_cast<long long>(n))
-    return std::nullopt;
-  return static_cast<std::size_t>(n);
-}
-
 std::optional<std::size_t> teamIndex(const FranchiseApp& app, const Value& team) {
   const double n = team.num();
   if (!(n >= 0 && n < static_cast<double>(app.TeamInfo.size())) || n != static_cast<long long>(n))

@@ -26,7 +26,12 @@ void showTeamNames(FranchiseApp& app);
 void showSideName(FranchiseApp& app, bool home, const std::string& name, bool users);
 
 // The index of the players record a lineup entry names, when it names one.
-std::optional<std::size_t> playerIndex(const FranchiseApp& app, const Value& id);
+inline std::optional<std::size_t> playerIndex(const FranchiseApp& app, const Value& id) {
+  const double n = id.num();
+  if (!(n >= 0 && n < static_cast<double>(app.players.size())) || n != static_cast<long long>(n))
+    return std::nullopt;
+  return static_cast<std::size_t>(n);
+}
 // The index of the TeamInfo row a team entry names, when it names one.
 std::optional<std::size_t> teamIndex(const FranchiseApp& app, const Value& team);
 
