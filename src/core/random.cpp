@@ -23,7 +23,7 @@ void Random::seed(std::uint64_t s) {
   scripting_ = false;
 }
 
-double Random::nextScripted() {
+double Random::nextScripted() noexcept {
   const double r = scripted_.front();
   scripted_.pop_front();
   scripting_ = !scripted_.empty();

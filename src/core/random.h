@@ -1,5 +1,6 @@
 // The one random source: uniform reals in [0, 1) and integer draws R(n).
 #pragma once
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -16,16 +17,8 @@ class Random {
   // draws some ten thousand of them.
   double next() {
     if (scripting_) return nextScripted();
-    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    // 53 bits convert exactly through a signed integer, which takes one instruction.
-    return static_cast<double>(static_cast<std::int64_t>(result >> 11)) * 0x1.0p-53;
+    assert(!inRun_ && "a run of draws is under way");
+    return step(s_[0], s_[1], s_[2], s_[3]);
   }
   // R(n): the integer part of next() times n, 0 to n - 1.
   int R(int n) { return static_cast<int>(next() * n); }
@@ -42,13 +35,76 @@ class Random {
   // A seed from the system, for the program.
   static std::uint64_t systemSeed();
 
+  // A run of draws in a row, the same draws next() would give: the state is taken at the start
+  // and written back at the end, so a loop of draws keeps it in registers. While a run lasts
+  // nothing but the run draws from its source. A scripted source hands out its reals as ever.
+  class Run {
+   public:
+    explicit Run(Random& source)
+        : source_(source),
+          scripted_(source.scripting_),
+          s0_(source.s_[0]),
+          s1_(source.s_[1]),
+          s2_(source.s_[2]),
+          s3_(source.s_[3]) {
+#ifndef NDEBUG
+      source_.inRun_ = !scripted_;
+#endif
+    }
+    ~Run() {
+      if (scripted_) return;
+      source_.s_[0] = s0_;
+      source_.s_[1] = s1_;
+      source_.s_[2] = s2_;
+      source_.s_[3] = s3_;
+#ifndef NDEBUG
+      source_.inRun_ = false;
+#endif
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    double next() {
+      if (!scripted_) return step(s0_, s1_, s2_, s3_);
+      // A scripted run writes nothing back: forgetting its words spares the registers they
+      // would need across the call.
+      s0_ = s1_ = s2_ = s3_ = 0;
+      return source_.next();
+    }
+    int R(int n) {
+      return static_cast<int>(next() * n);
+    }
+
+   private:
+    Random& source_;
+    const bool scripted_;
+    std::uint64_t s0_, s1_, s2_, s3_;
+  };
+
  private:
-  static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  double nextScripted();
+  static std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+  }
+  // One step of the generator over its four words, and the real it gives.
+  static double step(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
+    const std::uint64_t result = rotl(s1 * 5, 7) * 9;
+    const std::uint64_t t = s1 << 17;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = rotl(s3, 45);
+    // 53 bits convert exactly through a signed integer, which takes one instruction.
+    return static_cast<double>(static_cast<std::int64_t>(result >> 11)) * 0x1.0p-53;
+  }
+  // It cannot throw, so a run of draws leaves no clean-up path that would keep it in memory.
+  double nextScripted() noexcept;
   std::uint64_t s_[4];
   std::deque<double> scripted_;
   // Whether scripted_ holds a real: one flag for the draw to test instead of the queue's ends.
   bool scripting_ = false;
+  // Whether a run has taken the state, for the checks of a debug build.
+  bool inRun_ = false;
 };
 
 }  // namespace qx

@@ -163,6 +163,9 @@ class Match {
   // The dispatcher's body: the time-out test, the substitution test, then the pending play.
   void runPendingPlay();
   void loseBall(const Value& player, bool steal);
+  // The shot of the player in a slot of the side with the ball (home or away); a shooter not on
+  // court shoots as himself against the defender in slot 0.
+  void shoot(const Value& shooter, bool home, int slot, bool onCourt);
   // A trip of free throws for the shooter, who keeps it whatever else changes PID meanwhile.
   void awardFreeThrows(const Value& shooter, int awarded);
 

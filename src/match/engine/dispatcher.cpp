@@ -181,30 +181,39 @@ void Match::StartPossesion() {
     return;
   }
 
-  // Steal roll over the five defenders.
-  Random& random = app.random;
+  // The steal roll over the five defenders, then the turnover roll over the five with the ball.
   const Value& defence = lineup(app, !homeBall);
+  Value& offenceSide = lineup(app, homeBall);
   const double stealReach = 500 + 3 * mod(!homeBall, TeamStealMod);
+  const double turnoverReach = 400 + 2 * mod(homeBall, TeamTurnoverMod);
   const int stealFrom = homeBall ? 0 : 1;
   const auto defenders = court(defence);
-  for (int s = 0; s < OnCourt; ++s) {
-    const int d = stealFrom + random.R(1300);
-    if (defenders[static_cast<std::size_t>(s)]->stealRate * stealReach > d) {
-      loseBall(Value(defence.at(static_cast<std::size_t>(s))), true);
-      return;
+  const auto attackers = court(offenceSide);
+  int stealer = -1, loser = -1;
+  {
+    Random::Run draws(app.random);
+    for (int s = 0; s < OnCourt; ++s) {
+      const int d = stealFrom + draws.R(1300);
+      if (defenders[static_cast<std::size_t>(s)]->stealRate * stealReach > d) {
+        stealer = s;
+        break;
+      }
+    }
+    for (int s = 0; s < OnCourt && stealer < 0; ++s) {
+      const int d = draws.R(2000);
+      if (attackers[static_cast<std::size_t>(s)]->turnoverRate * turnoverReach > d) {
+        loser = s;
+        break;
+      }
     }
   }
-
-  // Turnover roll over the five with the ball.
-  Value& offenceSide = lineup(app, homeBall);
-  const double turnoverReach = 400 + 2 * mod(homeBall, TeamTurnoverMod);
-  const auto attackers = court(offenceSide);
-  for (int s = 0; s < OnCourt; ++s) {
-    const int d = random.R(2000);
-    if (attackers[static_cast<std::size_t>(s)]->turnoverRate * turnoverReach > d) {
-      loseBall(Value(offenceSide.at(static_cast<std::size_t>(s))), false);
-      return;
-    }
+  if (stealer >= 0) {
+    loseBall(Value(defence.at(static_cast<std::size_t>(stealer))), true);
+    return;
+  }
+  if (loser >= 0) {
+    loseBall(Value(offenceSide.at(static_cast<std::size_t>(loser))), false);
+    return;
   }
 
   app.Skiptime = false;
@@ -246,7 +255,11 @@ void Match::offense(const Value& side) {
       shooter = s;
       break;
     }
-  attemptShot(Value(side.at(static_cast<std::size_t>(shooter))));
+  const Value id = side.at(static_cast<std::size_t>(shooter));
+  if (&side == &app.Home || &side == &app.Away)
+    shoot(id, &side == &app.Home, shooter, true);
+  else
+    attemptShot(id);
 }
 
 }  // namespace qx::match

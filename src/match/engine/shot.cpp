@@ -31,11 +31,6 @@ void Match::awardFreeThrows(const Value& shooter, int awarded) {
 }
 
 void Match::attemptShot(const Value& shooterId) {
-  Session session(*this);
-  // 1. Set-up.
-  app.SubsPossible = false;
-  app.PID = shooterId;
-  Value& shooter = record(app, shooterId);
   int slot = slotOf(app.Home, shooterId, OnCourt);
   const bool home = slot >= 0;
   bool onCourt = home;
@@ -44,6 +39,15 @@ void Match::attemptShot(const Value& shooterId) {
     onCourt = slot >= 0;
     slot = std::max(0, slot);
   }
+  shoot(shooterId, home, slot, onCourt);
+}
+
+void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt) {
+  Session session(*this);
+  // 1. Set-up.
+  app.SubsPossible = false;
+  app.PID = shooterId;
+  Value& shooter = record(app, shooterId);
   Value& attack = lineup(app, home);
   Value& defence = lineup(app, !home);
   const auto attackers = court(attack);
@@ -66,27 +70,38 @@ void Match::attemptShot(const Value& shooterId) {
   // 5. The matched defender.
   const double D = matched.shotDefence;
 
-  // 6. Assist.
+  // 6. Assist, and 7. the defender who fouls before the shot, if any.
   Random& random = app.random;
-  Value* assister = nullptr;
-  const double assistReach = 1600 + 2 * mod(home, TeamAssistMod);
-  for (int s = 0; s < OnCourt; ++s) {
-    if (s == slot) continue;
-    const int a = random.R(1000);
-    if (attackers[static_cast<std::size_t>(s)]->assistRate * assistReach > a) {
-      assister = &record(app, attack.at(static_cast<std::size_t>(s)));
-      F += random.R(140);
-      break;
+  int assistSlot = -1, foulSlot = -1;
+  {
+    Random::Run draws(random);
+    const double assistReach = 1600 + 2 * mod(home, TeamAssistMod);
+    for (int s = 0; s < OnCourt; ++s) {
+      if (s == slot) continue;
+      const int a = draws.R(1000);
+      if (attackers[static_cast<std::size_t>(s)]->assistRate * assistReach > a) {
+        assistSlot = s;
+        F += draws.R(140);
+        break;
+      }
+    }
+    const int foulFrom = app.possesion ? 0 : 1;
+    for (int s = 0; s < OnCourt; ++s) {
+      double f = foulFrom + draws.R(1000);
+      if (s == slot) f /= 2;
+      if (f < defenders[static_cast<std::size_t>(s)]->foulBar) {
+        foulSlot = s;
+        break;
+      }
     }
   }
 
+  Value* assister =
+      assistSlot >= 0 ? &record(app, attack.at(static_cast<std::size_t>(assistSlot))) : nullptr;
+
   // 7. A foul before the shot ends it with no attempt.
-  const int foulFrom = app.possesion ? 0 : 1;
-  for (int s = 0; s < OnCourt; ++s) {
-    double f = foulFrom + random.R(1000);
-    if (s == slot) f /= 2;
-    if (!(f < defenders[static_cast<std::size_t>(s)]->foulBar)) continue;
-    const Value id = defence.at(static_cast<std::size_t>(s));
+  if (foulSlot >= 0) {
+    const Value id = defence.at(static_cast<std::size_t>(foulSlot));
     Value& fouler = record(app, id);
     app.SubsPossible = true;
     const int teamFouls = bookFoul(app, fouler, !home);
@@ -104,20 +119,42 @@ void Match::attemptShot(const Value& shooterId) {
     return;
   }
 
-  // 8. Two or three.
-  const int c = 1 + random.R(1000);
-  const bool three = S.threeShare * 1000 > c;
+  // 8. Two or three, 9.1 / 10.1 the defender who blocks it, if any, else 9.2 / 10.2 the one who
+  // fouls the shot, if any. On a three one foul draw serves all five and stays halved from the
+  // matched defender on; on a two each defender has his own.
+  bool three;
+  int blockSlot = -1;
+  foulSlot = -1;
+  {
+    Random::Run draws(random);
+    const int c = 1 + draws.R(1000);
+    three = S.threeShare * 1000 > c;
+    const double blockMod = mod(!home, TeamBlockMod);
+    const double blockReach = three ? 150 + blockMod : 500 + 2 * blockMod;
+    for (int s = 0; s < OnCourt; ++s) {
+      const int b = 1 + draws.R(1000);
+      if (defenders[static_cast<std::size_t>(s)]->blockRate * blockReach > b) {
+        blockSlot = s;
+        break;
+      }
+    }
+    if (blockSlot < 0) {
+      double f = three ? 1 + draws.R(1000) : 0;
+      for (int s = 0; s < OnCourt; ++s) {
+        if (!three) f = 1 + draws.R(1000);
+        if (s == slot) f /= 2;
+        if (f < defenders[static_cast<std::size_t>(s)]->shotFoulBar) {
+          foulSlot = s;
+          break;
+        }
+      }
+    }
+  }
   const ShotKind kind = three ? ShotKind::Outside : ShotKind::Inside;
   app.Skiptime = false;
 
-  // 9.1 / 10.1 Block.
-  const double blockMod = mod(!home, TeamBlockMod);
-  const double blockReach = three ? 150 + blockMod : 500 + 2 * blockMod;
-  for (int s = 0; s < OnCourt; ++s) {
-    const int b = 1 + random.R(1000);
-    if (!(defenders[static_cast<std::size_t>(s)]->blockRate * blockReach > b)) continue;
-    const Value& blockerId = defence.at(static_cast<std::size_t>(s));
-    Value& blocker = record(app, blockerId);
+  if (blockSlot >= 0) {
+    Value& blocker = record(app, defence.at(static_cast<std::size_t>(blockSlot)));
     playText_().name(blocker) << " Blocks ";
     playText_.name(shooter) << (three ? " 3Pt attempt"sv : " 2pt attempt"sv);
     playText_.into(app.VarGameText);
@@ -130,20 +167,13 @@ void Match::attemptShot(const Value& shooterId) {
     return;
   }
 
-  // 9.2 / 10.2 A foul on the shot. On a three one draw serves all five and stays halved from
-  // the matched defender on; on a two each defender has his own.
   const Value* fouler = nullptr;
   int teamFouls = 0;
-  bool fouled = false;
-  double f = three ? 1 + random.R(1000) : 0;
-  for (int s = 0; s < OnCourt && !fouled; ++s) {
-    if (!three) f = 1 + random.R(1000);
-    if (s == slot) f /= 2;
-    if (!(f < defenders[static_cast<std::size_t>(s)]->shotFoulBar)) continue;
-    const Value id = defence.at(static_cast<std::size_t>(s));
+  const bool fouled = foulSlot >= 0;
+  if (fouled) {
+    const Value id = defence.at(static_cast<std::size_t>(foulSlot));
     Value& foulerRecord = record(app, id);
     fouler = &foulerRecord;
-    fouled = true;
     app.SubsPossible = true;
     teamFouls = bookFoul(app, foulerRecord, !home);
     CheckFoulOut(id, !home);
