@@ -55,11 +55,15 @@ Value League(int games) {
 struct Held {
   std::vector<std::string> parts;
   store::PartCopies copies;
+  store::Workers workers;
 
   bool save(const Value& league) {
-    auto writes = store::planParts(league, parts.size(), copies, [&](std::size_t i) {
-      return i < parts.size() ? std::optional<std::string>(parts[i]) : std::nullopt;
-    });
+    auto writes = store::planParts(
+        league, parts.size(), copies,
+        [&](std::size_t i) {
+          return i < parts.size() ? std::optional<std::string>(parts[i]) : std::nullopt;
+        },
+        workers);
     if (!writes) return false;
     parts.resize(writes->count);
     for (auto& [i, bytes] : writes->changed) parts[i] = std::move(bytes);

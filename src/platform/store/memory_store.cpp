@@ -44,6 +44,7 @@ struct MemoryStore::Handle {
   std::unordered_set<std::string> own;
   std::uint64_t copiesOf = 0;
   bool open = false;
+  Workers workers;
 
   void forget() {
     copies.clear();
@@ -146,7 +147,8 @@ void MemoryStore::set(const std::string& key, const Value& value) {
     if (held && held->inParts && i < held->parts.size()) return held->parts[i];
     return std::nullopt;
   };
-  std::optional<PartWrites> writes = planParts(value, heldCount, h.copies[key], heldPart);
+  std::optional<PartWrites> writes =
+      planParts(value, heldCount, h.copies[key], heldPart, h.workers);
   if (!writes) return fail();
   next.inParts = true;
   next.bytes = std::move(writes->head);

@@ -1,7 +1,9 @@
 #include "platform/store/parts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cstdint>
 
 #include "platform/store/store.h"
 
@@ -180,6 +182,33 @@ std::optional<bool> update(PartCopy& copy, const Value& now, Changes& changes,
   return true;
 }
 
+// What a save does with an element: leave its part, write it, or write it unless the store
+// holds the same bytes (an element whose copy was not known, encoded afresh).
+enum class Step : std::uint8_t { Keep, Write, Compare };
+
+struct Scratch {
+  Changes changes;
+  PieceWriter writer;
+};
+
+// Below this many elements a save plans its parts on one thread: waking the workers would cost
+// more than they win. A range is a few players' worth of work, small enough to even out.
+constexpr std::size_t kParallelFrom = 128;
+constexpr std::size_t kElementsARange = 16;
+
+// Brings the copy up to the element; nullopt when the element cannot be encoded.
+std::optional<Step> stepOf(PartCopy& copy, const Value& e, Scratch& scratch) {
+  if (copy.known) {
+    const std::optional<bool> changed = update(copy, e, scratch.changes, scratch.writer);
+    if (!changed) return std::nullopt;
+    return *changed ? Step::Write : Step::Keep;
+  }
+  syncCopy(copy.element, e);
+  if (!encodeAfresh(copy, scratch.writer)) return std::nullopt;
+  copy.known = true;
+  return Step::Compare;
+}
+
 }  // namespace
 
 bool keptInParts(const Value& v) {
@@ -225,36 +254,38 @@ bool syncCopy(Value& copy, const Value& now) {
 }
 
 std::optional<PartWrites> planParts(const Value& list, std::size_t held, PartCopies& copies,
-                                    const HeldPart& heldPart) {
+                                    const HeldPart& heldPart, Workers& workers) {
   PartWrites out;
   const List& elements = list.items();
   out.count = elements.size();
   if (!encodeListHead(out.count, out.head)) return std::nullopt;
   copies.resize(std::min(copies.size(), held));
   copies.resize(out.count);
-  Changes changes;
-  PieceWriter writer;
-  for (std::size_t i = 0; i < out.count; ++i) {
-    const Value& e = elements[i];
-    PartCopy& copy = copies[i];
-    bool write = true;
-    if (copy.known) {
-      const std::optional<bool> changed = update(copy, e, changes, writer);
-      if (!changed) {
-        copies.clear();
-        return std::nullopt;
+  // Each element touches only its own copy: ranges of them run on the workers, each with its
+  // own scratch, and what to write is gathered here in order. The store is read only here, by
+  // the caller, since a file store's connection serves one thread.
+  std::vector<Step> steps(out.count);
+  std::vector<Scratch> scratch(workers.threads());
+  std::atomic<bool> failed{false};
+  const std::size_t grain = out.count < kParallelFrom ? out.count : kElementsARange;
+  workers.forRanges(out.count, grain, [&](std::size_t begin, std::size_t end, std::size_t thread) {
+    for (std::size_t i = begin; i < end && !failed.load(std::memory_order_relaxed); ++i) {
+      const std::optional<Step> step = stepOf(copies[i], elements[i], scratch[thread]);
+      if (!step) {
+        failed.store(true, std::memory_order_relaxed);
+        return;
       }
-      write = *changed;
-    } else {
-      syncCopy(copy.element, e);
-      if (!encodeAfresh(copy, writer)) {
-        copies.clear();
-        return std::nullopt;
-      }
-      copy.known = true;
-      write = !(i < held && heldPart(i) == copy.bytes);
+      steps[i] = *step;
     }
-    if (write) out.changed.emplace_back(i, copy.bytes);
+  });
+  if (failed.load(std::memory_order_relaxed)) {
+    copies.clear();
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < out.count; ++i) {
+    if (steps[i] == Step::Keep) continue;
+    if (steps[i] == Step::Compare && i < held && heldPart(i) == copies[i].bytes) continue;
+    out.changed.emplace_back(i, copies[i].bytes);
   }
   return out;
 }

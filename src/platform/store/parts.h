@@ -15,6 +15,7 @@
 
 #include "core/value.h"
 #include "platform/store/codec.h"
+#include "platform/store/workers.h"
 
 namespace qx::store {
 
@@ -56,9 +57,10 @@ struct PartWrites {
 using HeldPart = std::function<std::optional<std::string>(std::size_t)>;
 
 // Plans the writes of `list` over `held` parts the store holds now (0 when the key is absent or
-// whole), and brings `copies` up to the list. nullopt when an element nests too deep; the copies
-// are then dropped.
+// whole), and brings `copies` up to the list, its elements shared out over the workers; heldPart
+// is called on the calling thread only. nullopt when an element nests too deep; the copies are
+// then dropped.
 std::optional<PartWrites> planParts(const Value& list, std::size_t held, PartCopies& copies,
-                                    const HeldPart& heldPart);
+                                    const HeldPart& heldPart, Workers& workers);
 
 }  // namespace qx::store

@@ -178,8 +178,8 @@ bool SqliteStore::setWhole(const std::string& key, const Value& value, const Sto
 bool SqliteStore::setInParts(const std::string& key, const Value& value, const Stored* before) {
   // Of a key whose form is not known every part is written; of a known one, those that differ.
   const std::size_t held = before && before->inParts ? before->parts : 0;
-  std::optional<PartWrites> writes =
-      planParts(value, held, copies_[key], [&](std::size_t i) { return heldPart(key, i); });
+  std::optional<PartWrites> writes = planParts(
+      value, held, copies_[key], [&](std::size_t i) { return heldPart(key, i); }, workers_);
   if (!writes) {
     if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
     return true;

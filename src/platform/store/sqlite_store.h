@@ -84,6 +84,7 @@ class SqliteStore final : public KeyValueStore {
   long long seenDataVersion_ = -1;
   long long pageSize_ = 4096;
   int logFrames_ = 0;  // pages in the write-ahead log after the last commit
+  Workers workers_;    // plan the parts of a save; they never touch the connection
 };
 
 // The kind of trouble an SQLite result code names.

@@ -1,0 +1,194 @@
+// A save of a league-sized list plans its parts on several threads: the writes are exactly
+// those one thread plans (the same parts, in the same order, with the same bytes), the store is
+// read on the calling thread only, and what is saved comes back whole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/store/parts.h"
+#include "platform/store/store.h"
+#include "store_fixture.h"
+
+using namespace qx;
+
+namespace {
+
+constexpr std::size_t kForm = 20;  // the first of fourteen form histories
+constexpr std::size_t kForms = 14;
+constexpr int kLeague = 460;
+
+Value Record(int id, int games) {
+  Value p = Value::listOf(48);
+  p[0] = "First" + std::to_string(id);
+  p[1] = "SF";
+  p[2] = id;
+  p[3] = 61.75 + id;
+  p[4] = id % 2 == 0;
+  p[5] = Value{Value{2014, 10.5}, Value{2015, 11.25}};
+  for (std::size_t c = kForm; c < kForm + kForms; ++c) {
+    double rating = 50 + id % 40 + static_cast<double>(c) / 3;
+    Value history = Value::emptyList();
+    for (int g = 0; g < games; ++g) history.push(rating += std::sin(g * 1.3 + id) * 0.011);
+    p[c] = history;
+  }
+  return p;
+}
+
+Value League() {
+  Value league = Value::emptyList();
+  for (int i = 0; i < kLeague; ++i) league.push(Record(i, 30 + i % 50));
+  return league;
+}
+
+// A game day: most records take a step of form, some change a rating or a text, a few none.
+void PlayADay(Value& league, int day) {
+  for (std::size_t i = 0; i < league.size(); ++i) {
+    Value& r = league[i];
+    if (i % 5 == 4) continue;
+    for (std::size_t c = kForm; c < kForm + kForms; ++c)
+      r[c].push(r[c][r[c].size() - 1].num() + 0.0125 * day);
+    if (i % 7 == 0) r[3] = r[3].num() + 0.5;
+    if (i % 11 == 0) r[0] = "Renamed" + std::to_string(i + day);
+    if (i % 13 == 0) r[kForm + 2][3] = 1.0 / (day + 3);  // a history edited in its middle
+  }
+  for (int n = 0; n < 3; ++n) league.push(Record(1000 + day * 3 + n, day));
+}
+
+Value NestedTooDeep() {
+  Value v = 1;
+  for (std::size_t d = 0; d < store::kMaxDepth + 2; ++d) v = Value{v};
+  return v;
+}
+
+// The parts a store holds of one key, kept up by the plans of one save after another.
+struct Held {
+  explicit Held(std::size_t threads) : workers(threads) {}
+  std::vector<std::string> parts;
+  store::PartCopies copies;
+  store::Workers workers;
+  std::thread::id caller = std::this_thread::get_id();
+  bool readElsewhere = false;
+
+  std::optional<store::PartWrites> save(const Value& league) {
+    auto writes = store::planParts(
+        league, parts.size(), copies,
+        [&](std::size_t i) -> std::optional<std::string> {
+          if (std::this_thread::get_id() != caller) readElsewhere = true;
+          if (i < parts.size()) return parts[i];
+          return std::nullopt;
+        },
+        workers);
+    if (writes) {
+      parts.resize(writes->count);
+      for (const auto& [i, bytes] : writes->changed) parts[i] = bytes;
+    }
+    return writes;
+  }
+};
+
+::testing::AssertionResult SameWrites(const std::optional<store::PartWrites>& one,
+                                      const std::optional<store::PartWrites>& many) {
+  if (one.has_value() != many.has_value())
+    return ::testing::AssertionFailure() << "only one of the plans failed";
+  if (!one) return ::testing::AssertionSuccess();
+  if (one->head != many->head || one->count != many->count)
+    return ::testing::AssertionFailure() << "the heads differ";
+  if (one->changed.size() != many->changed.size())
+    return ::testing::AssertionFailure()
+           << one->changed.size() << " parts written, not " << many->changed.size();
+  for (std::size_t k = 0; k < one->changed.size(); ++k)
+    if (one->changed[k] != many->changed[k])
+      return ::testing::AssertionFailure() << "write " << k << " differs";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(PlanOnWorkers, WritesExactlyWhatOneThreadWrites) {
+  Held one(1), many(4);
+  Value league = League();
+  auto first = one.save(league);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->changed.size(), league.size());
+  EXPECT_TRUE(SameWrites(first, many.save(league)));
+
+  for (int day = 1; day <= 3; ++day) {
+    PlayADay(league, day);
+    auto writes = one.save(league);
+    ASSERT_TRUE(writes);
+    EXPECT_GT(writes->changed.size(), 0u);
+    EXPECT_LT(writes->changed.size(), league.size());
+    EXPECT_TRUE(SameWrites(writes, many.save(league))) << "day " << day;
+  }
+
+  // Copies not known (a handle opened again): every element is encoded afresh and written
+  // unless the store holds its bytes, which it does for all but the records changed since.
+  one.copies.clear();
+  many.copies.clear();
+  PlayADay(league, 4);
+  auto fresh = one.save(league);
+  ASSERT_TRUE(fresh);
+  EXPECT_LT(fresh->changed.size(), league.size());
+  EXPECT_TRUE(SameWrites(fresh, many.save(league)));
+
+  // An element that cannot be encoded fails the plan, wherever it stands, and drops the copies.
+  Value broken = league;
+  broken[300][kForm + 5] = NestedTooDeep();
+  EXPECT_FALSE(one.save(broken));
+  EXPECT_FALSE(many.save(broken));
+  EXPECT_TRUE(one.copies.empty());
+  EXPECT_TRUE(many.copies.empty());
+  PlayADay(league, 5);
+  EXPECT_TRUE(SameWrites(one.save(league), many.save(league)));
+  EXPECT_EQ(one.parts, many.parts);
+
+  EXPECT_FALSE(one.readElsewhere);
+  EXPECT_FALSE(many.readElsewhere);
+}
+
+class StoreOnWorkers : public ::testing::TestWithParam<const char*> {
+ protected:
+  bool memory() const { return std::string(GetParam()) == "Memory"; }
+  std::unique_ptr<store::KeyValueStore> open() {
+    if (memory()) return std::make_unique<store::MemoryStore>(disk);
+    return openFile(dir.file("QX27.sqlite"));
+  }
+  TempDir dir;
+  store::MemoryStore disk;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreOnWorkers, ::testing::Values("Memory", "Sqlite"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(StoreOnWorkers, AStoreOpenedAgainGivesBackEverySave) {
+  Value league = League();
+  Value coaches = Value::emptyList();
+  for (int i = 0; i < 200; ++i) coaches.push(Record(i, 2));
+  {
+    auto s = open();
+    for (int day = 1; day <= 4; ++day) {
+      PlayADay(league, day);
+      coaches[day][3] = day;
+      s->set("players1", league);
+      s->set("Coaches1", coaches);
+      ASSERT_TRUE(s->flush()) << "day " << day;
+      if (day == 2) {
+        // A save that cannot be encoded keeps the previous one whole; the next saves build on it.
+        Value broken = league;
+        broken[kLeague / 2][kForm] = NestedTooDeep();
+        s->set("players1", broken);
+        EXPECT_FALSE(s->flush());
+      }
+    }
+  }
+  auto s = open();
+  std::optional<Value> players = s->get("players1");
+  std::optional<Value> back = s->get("Coaches1");
+  ASSERT_TRUE(players && back);
+  EXPECT_TRUE(SameBits(league, *players));
+  EXPECT_TRUE(SameBits(coaches, *back));
+}
+
+}  // namespace
