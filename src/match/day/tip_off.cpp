@@ -22,6 +22,9 @@ void Match::startGame() {
   app.possesion = true;
   next_ = Step::None;
   jumpball();
+  // The first possession and the run from it are one session: nothing outside the engine runs
+  // between them, so the players are loaded once for both.
+  Session session(*this);
   // The first possession has no time-out test and no steal or turnover roll.
   offense(lineup(app, app.possesion));
   drive();
