@@ -25,9 +25,15 @@ void checkRecordBook(FranchiseApp& app, int player, bool playoffs, const model::
   // The holder is named only for a record that falls: most games break none.
   std::optional<Value> holder;
   const Value year = app.GameVariables.at(gv::SeasonYear);
-  for (int slot = gv::FirstLeagueRecord; slot <= gv::LastLeagueRecord; ++slot) {
-    Value& entry = app.GameVariables[static_cast<std::size_t>(slot)];
-    const double value = line[static_cast<std::size_t>(slot - gv::FirstLeagueRecord)];
+  // The book's slots are looked up once; a short list grows to hold them all, as a write into
+  // each would grow it.
+  List& vars = app.GameVariables.items();
+  if (vars.size() <= static_cast<std::size_t>(gv::LastLeagueRecord))
+    vars.resize(gv::LastLeagueRecord + 1);
+  Value* book = &vars[gv::FirstLeagueRecord];
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    Value& entry = book[k];
+    const double value = line[k];
     if (!gv::RecordBeaten(entry, playoffs, value)) continue;
     if (!holder) holder.emplace(model::PlayerShortName(p));
     gv::CheckRecordEntry(entry, playoffs, value, *holder, year);
