@@ -18,10 +18,14 @@ class Random {
   double next() {
     if (scripting_) return nextScripted();
     assert(!inRun_ && "a run of draws is under way");
-    return step(s_[0], s_[1], s_[2], s_[3]);
+    return step(s_[0], s_[1], s_[2], s_[3]) * 0x1.0p-53;
   }
   // R(n): the integer part of next() times n, 0 to n - 1.
-  int R(int n) { return static_cast<int>(next() * n); }
+  int R(int n) {
+    if (scripting_) return static_cast<int>(nextScripted() * n);
+    assert(!inRun_ && "a run of draws is under way");
+    return scaled(step(s_[0], s_[1], s_[2], s_[3]), n);
+  }
   // Tests queue the exact reals the rule under test will draw, in order.
   void script(std::initializer_list<double> reals) {
     scripted_.insert(scripted_.end(), reals);
@@ -64,14 +68,16 @@ class Random {
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
     double next() {
-      if (!scripted_) return step(s0_, s1_, s2_, s3_);
+      if (!scripted_) return step(s0_, s1_, s2_, s3_) * 0x1.0p-53;
       // A scripted run writes nothing back: forgetting its words spares the registers they
       // would need across the call.
       s0_ = s1_ = s2_ = s3_ = 0;
       return source_.next();
     }
     int R(int n) {
-      return static_cast<int>(next() * n);
+      if (!scripted_) return scaled(step(s0_, s1_, s2_, s3_), n);
+      s0_ = s1_ = s2_ = s3_ = 0;
+      return source_.R(n);
     }
 
    private:
@@ -84,7 +90,8 @@ class Random {
   static std::uint64_t rotl(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
   }
-  // One step of the generator over its four words, and the real it gives.
+  // One step of the generator over its four words, and its 53 bits as a whole number: the draw
+  // is that number times 2^-53.
   static double step(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
     const std::uint64_t result = rotl(s1 * 5, 7) * 9;
     const std::uint64_t t = s1 << 17;
@@ -95,7 +102,13 @@ class Random {
     s2 ^= t;
     s3 = rotl(s3, 45);
     // 53 bits convert exactly through a signed integer, which takes one instruction.
-    return static_cast<double>(static_cast<std::int64_t>(result >> 11)) * 0x1.0p-53;
+    return static_cast<double>(static_cast<std::int64_t>(result >> 11));
+  }
+  // The integer part of the draw of `bits` times n. Scaling by 2^-53 is exact, so
+  // (bits 2^-53) n and bits (n 2^-53) are one product with one rounding, and with a constant n
+  // the second takes one multiplication.
+  static int scaled(double bits, int n) {
+    return static_cast<int>(bits * (n * 0x1.0p-53));
   }
   // It cannot throw, so a run of draws leaves no clean-up path that would keep it in memory.
   double nextScripted() noexcept;

@@ -8,6 +8,17 @@
 namespace qx {
 namespace {
 
+TEST(Random, AnIntegerDrawIsTheIntegerPartOfTheRealTimesN) {
+  Random reals(3), integers(3), viaRun(3);
+  Random::Run run(viaRun);
+  for (int n : {1, 2, 6, 7, 140, 1000, 1300, 2000, 99991, 2147483647})
+    for (int k = 0; k < 20000; ++k) {
+      const int expected = static_cast<int>(reals.next() * n);
+      ASSERT_EQ(integers.R(n), expected) << n;
+      ASSERT_EQ(run.R(n), expected) << n;
+    }
+}
+
 TEST(RandomRun, DrawsWhatTheSourceWouldAndLeavesItThere) {
   Random plain(42), viaRuns(42);
   std::vector<double> expected, got;
