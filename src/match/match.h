@@ -163,9 +163,14 @@ class Match {
   // The dispatcher's body: the time-out test, the substitution test, then the pending play.
   void runPendingPlay();
   void loseBall(const Value& player, bool steal);
+  // The shooter choice of Home or Away and the shot, with the five on court of either side as
+  // the play before looked them up: nothing changes a lineup between the two.
+  void offense(const Value& side, const std::array<Hot*, 5>& five,
+               const std::array<Hot*, 5>& defenders);
   // The shot of the player in a slot of the side with the ball (home or away); a shooter not on
   // court shoots as himself against the defender in slot 0.
-  void shoot(const Value& shooter, bool home, int slot, bool onCourt);
+  void shoot(const Value& shooter, bool home, int slot, bool onCourt,
+             const std::array<Hot*, 5>& attackers, const std::array<Hot*, 5>& defenders);
   // A trip of free throws for the shooter, who keeps it whatever else changes PID meanwhile.
   void awardFreeThrows(const Value& shooter, int awarded);
 

@@ -217,12 +217,23 @@ void Match::StartPossesion() {
   }
 
   app.Skiptime = false;
-  offense(offenceSide);
+  offense(offenceSide, attackers, defenders);
 }
 
 void Match::offense(const Value& side) {
   Session session(*this);
+  if (&side == &app.Home || &side == &app.Away) {
+    offense(side, court(side), court(lineup(app, &side != &app.Home)));
+    return;
+  }
+  // A lineup that is neither side has no defenders of its own: its shooter shoots as
+  // attemptShot finds him.
   const auto five = court(side);
+  offense(side, five, five);
+}
+
+void Match::offense(const Value& side, const std::array<Hot*, 5>& five,
+                    const std::array<Hot*, 5>& defenders) {
   ShotBands& bands = shotBands_[&side == &app.Home ? 0 : 1];
   if (!(bands.epoch == epoch_ && bands.five == five)) {
     bands.epoch = epoch_;
@@ -257,7 +268,7 @@ void Match::offense(const Value& side) {
     }
   const Value id = side.at(static_cast<std::size_t>(shooter));
   if (&side == &app.Home || &side == &app.Away)
-    shoot(id, &side == &app.Home, shooter, true);
+    shoot(id, &side == &app.Home, shooter, true, five, defenders);
   else
     attemptShot(id);
 }

@@ -39,10 +39,12 @@ void Match::attemptShot(const Value& shooterId) {
     onCourt = slot >= 0;
     slot = std::max(0, slot);
   }
-  shoot(shooterId, home, slot, onCourt);
+  Session session(*this);
+  shoot(shooterId, home, slot, onCourt, court(lineup(app, home)), court(lineup(app, !home)));
 }
 
-void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt) {
+void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt,
+                  const std::array<Hot*, 5>& attackers, const std::array<Hot*, 5>& defenders) {
   Session session(*this);
   // 1. Set-up.
   app.SubsPossible = false;
@@ -50,8 +52,6 @@ void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt) {
   Value& shooter = record(app, shooterId);
   Value& attack = lineup(app, home);
   Value& defence = lineup(app, !home);
-  const auto attackers = court(attack);
-  const auto defenders = court(defence);
   // A shooter found in his slot is the player the engine holds there.
   const Hot& S = onCourt ? *attackers[static_cast<std::size_t>(slot)] : hot(shooterId);
   const Hot& matched = *defenders[static_cast<std::size_t>(slot)];
