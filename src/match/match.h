@@ -160,6 +160,16 @@ class Match {
 
   // The driver loop: clock step and play in turn until nothing is pending.
   void drive();
+  // The clock step's parts over one lineup, inside a session that is already open: MoveTime
+  // runs them for both sides in its own. What the computer's substitutions consider stays the
+  // same for both sides of a clock step.
+  struct SubRules {
+    bool q4;
+    double fewMinutes, regularAbove;
+  };
+  SubRules subRules() const;
+  void substitute(Value& lineup, bool homeSide, const SubRules& rules);
+  void spendEnergy(Value& lineup, int t);
   // The dispatcher's body: the time-out test, the substitution test, then the pending play.
   void runPendingPlay();
   void loseBall(const Value& player, bool steal);

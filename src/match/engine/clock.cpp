@@ -18,16 +18,17 @@ void Match::MoveTime() {
   CheckInjury();
   // The computer coaches every side but the user's in a watched match.
   const bool watch = mode() == Mode::Watch;
-  if (!(watch && userSideIs(true))) CPUsubs(app.Home, true);
-  if (!(watch && userSideIs(false))) CPUsubs(app.Away, false);
+  const SubRules rules = subRules();
+  if (!(watch && userSideIs(true))) substitute(app.Home, true, rules);
+  if (!(watch && userSideIs(false))) substitute(app.Away, false, rules);
 
   int t = 8 + app.random.R(9);
   // The last minute never runs past zero, and a step never runs backwards: skipped displays
   // can leave the seconds below zero.
   if (app.gameMins == 0 && t > app.gameSeconds) t = std::max(0, std::min(t, app.gameSeconds));
   if (t > 0) {
-    energyStep(app.Home, t);
-    energyStep(app.Away, t);
+    spendEnergy(app.Home, t);
+    spendEnergy(app.Away, t);
   }
   app.gameSeconds -= t;
   updateTimeDisplay();
@@ -93,6 +94,10 @@ void Match::showPendingNumbers() {
 
 void Match::energyStep(Value& side, int t) {
   Session session(*this);
+  spendEnergy(side, t);
+}
+
+void Match::spendEnergy(Value& side, int t) {
   const int n = static_cast<int>(side.size());
   Hot* const* slots = slotsOf(side);
   auto player = [&](int s) -> Hot& { return slots ? *slots[s] : hotAt(side, s); };

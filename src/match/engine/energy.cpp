@@ -47,10 +47,15 @@ void Match::CheckInjury() {
   const double bar = 99980 + app.GameVariables.at(gv::PreventRecoverRating).num();
   for (const bool home : {true, false}) {
     // One of the five on court or the first bench player.
-    const int s = app.random.R(6);
-    const double x = app.random.next() * 100000;
-    if (!(x > bar)) continue;
-    const double r = app.random.next();
+    int s = 0;
+    double r = 0;
+    {
+      Random::Run draws(app.random);
+      s = draws.R(6);
+      const double x = draws.next() * 100000;
+      if (!(x > bar)) continue;
+      r = draws.next();
+    }
     const Value& side = lineup(app, home);
     if (s >= static_cast<int>(side.size())) continue;
     const double G = app.GameVariables.at(gv::SeasonLength).num();

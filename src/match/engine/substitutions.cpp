@@ -114,17 +114,27 @@ void Match::SubThisPlayerNow(const Value& player) {
   }
 }
 
-void Match::CPUsubs(Value& side, bool homeSide) {
-  Session session(*this);
-  app.TempInGameRosterCPU = &lineup(app, homeSide);
+Match::SubRules Match::subRules() const {
   const bool q4 = period_ == Period::Fourth;
   const bool overtime = period_ == Period::Overtime;
   // A player is considered while tired, while planned for few minutes (under 18 in overtime,
   // else under 10), or at any energy in the fourth quarter; but whoever is planned for more
   // than 30 minutes stays on through overtime and the last six minutes.
   const bool keepRegulars = overtime || (q4 && app.gameMins < 6);
-  const double fewMinutes = overtime ? 18 : 10;
-  const double regularAbove = keepRegulars ? 30 : std::numeric_limits<double>::infinity();
+  return {q4, overtime ? 18.0 : 10.0,
+          keepRegulars ? 30.0 : std::numeric_limits<double>::infinity()};
+}
+
+void Match::CPUsubs(Value& side, bool homeSide) {
+  Session session(*this);
+  substitute(side, homeSide, subRules());
+}
+
+void Match::substitute(Value& side, bool homeSide, const SubRules& rules) {
+  app.TempInGameRosterCPU = &lineup(app, homeSide);
+  const bool q4 = rules.q4;
+  const double fewMinutes = rules.fewMinutes;
+  const double regularAbove = rules.regularAbove;
   const int five = std::min(OnCourt, static_cast<int>(side.size()));
   int calls = 0;
   // The scan over the five, started again after every call of the picker with new draws. Who
