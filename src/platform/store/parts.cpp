@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kPartsFromElements = 32;
 constexpr std::size_t kPartsFromCells = 32;
+constexpr std::size_t kPartsFromRows = 256;
 // An element stands one list deep in its key, its cells two.
 constexpr std::size_t kElementDepth = 1;
 constexpr std::size_t kCellDepth = 2;
@@ -191,10 +192,18 @@ struct Scratch {
   PieceWriter writer;
 };
 
-// Below this many elements a save plans its parts on one thread: waking the workers would cost
-// more than they win. A range is a few players' worth of work, small enough to even out.
-constexpr std::size_t kParallelFrom = 128;
+// Below this many cells in its elements (their lists' entries not counted) a list is planned on
+// one thread: waking the workers would cost more than they win. A range is a few players' worth
+// of work, small enough to even out.
+constexpr std::size_t kParallelFromCells = 16384;
 constexpr std::size_t kElementsARange = 16;
+
+bool worthTheWorkers(const List& elements) {
+  std::size_t cells = 0;
+  for (const Value& e : elements)
+    if ((cells += e.size()) >= kParallelFromCells) return true;
+  return false;
+}
 
 // Brings the copy up to the element; nullopt when the element cannot be encoded.
 std::optional<Step> stepOf(PartCopy& copy, const Value& e, Scratch& scratch) {
@@ -212,8 +221,11 @@ std::optional<Step> stepOf(PartCopy& copy, const Value& e, Scratch& scratch) {
 }  // namespace
 
 bool keptInParts(const Value& v) {
-  if (v.size() < kPartsFromElements) return false;
-  for (const Value& e : v.items())
+  const List& elements = v.items();
+  if (elements.size() >= kPartsFromRows)
+    return std::all_of(elements.begin(), elements.end(), [](const Value& e) { return e.isList(); });
+  if (elements.size() < kPartsFromElements) return false;
+  for (const Value& e : elements)
     if (e.size() < kPartsFromCells) return false;
   return true;
 }
@@ -267,7 +279,7 @@ std::optional<PartWrites> planParts(const Value& list, std::size_t held, PartCop
   std::vector<Step> steps(out.count);
   std::vector<Scratch> scratch(workers.threads());
   std::atomic<bool> failed{false};
-  const std::size_t grain = out.count < kParallelFrom ? out.count : kElementsARange;
+  const std::size_t grain = worthTheWorkers(elements) ? kElementsARange : out.count;
   workers.forRanges(out.count, grain, [&](std::size_t begin, std::size_t end, std::size_t thread) {
     for (std::size_t i = begin; i < end && !failed.load(std::memory_order_relaxed); ++i) {
       const std::optional<Step> step = stepOf(copies[i], elements[i], scratch[thread]);

@@ -20,7 +20,9 @@
 namespace qx::store {
 
 // The league's records: a list of at least 32 elements, each a list of at least 32 cells
-// (players, coaches, a draft class). Anything else is kept whole under its key.
+// (players, coaches, a draft class); and a long list of rows, at least 256 lists of any length
+// (the schedule, the news), of which a save changes or adds only a few. Anything else is kept
+// whole under its key.
 bool keptInParts(const Value& v);
 
 // Makes copy the same as now, kind for kind and bit for bit, reusing copy's lists; true when
