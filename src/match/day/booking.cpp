@@ -67,17 +67,14 @@ void Match::ClearStatsBeforeGame() {
   for (const Value* side : {&app.Home, &app.Away})
     eachPlayerFetchingAhead(app, *side, fetchForTipOff, [this](std::size_t index) {
       Value& p = app.players[index];
-      // A record that holds the fouls cell is cleared in place.
-      if (p.size() > static_cast<std::size_t>(PlayerGameFouls)) {
-        List& cells = p.items();
-        for (int col = PlayerGameSeconds; col <= PlayerGamePTS; ++col)
-          cells[static_cast<std::size_t>(col)] = 0;
-        cells[PlayerGameFouls] = 0;
-      } else {
-        for (int col = PlayerGameSeconds; col <= PlayerGamePTS; ++col)
-          p[static_cast<std::size_t>(col)] = 0;
-        p[PlayerGameFouls] = 0;
-      }
+      // The fouls cell lies past the rest of the game block: a short record grows to it once,
+      // as the writes would grow it, and every cell is then cleared in place.
+      static_assert(PlayerGameFouls > PlayerGamePTS);
+      if (p.size() <= static_cast<std::size_t>(PlayerGameFouls)) p.resize(PlayerGameFouls + 1);
+      List& cells = p.items();
+      for (int col = PlayerGameSeconds; col <= PlayerGamePTS; ++col)
+        cells[static_cast<std::size_t>(col)] = 0;
+      cells[PlayerGameFouls] = 0;
       CarryStreaksIntoNextGame(p);
       app.people.ApplyMatchModifiers(static_cast<int>(index));
     });
