@@ -141,7 +141,8 @@ class Match {
   void CheckInjury();
   void textForInjury(const Value& player);
   void CPUsubs(Value& lineup, bool homeSide);
-  // The clock step over one lineup: t seconds played on court, and the energy change.
+  // The clock step over one lineup: t seconds (more than 0) played on court, and the energy
+  // change.
   void energyStep(Value& lineup, int t);
 
   // What the driver loop runs next.

@@ -1,6 +1,7 @@
 // The clock step after a play that takes time, and the clock on the match screen.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <string_view>
 
 #include "app/franchise_app.h"
@@ -98,30 +99,30 @@ void Match::energyStep(Value& side, int t) {
 }
 
 void Match::spendEnergy(Value& side, int t) {
+  assert(t > 0 && "a clock step takes time");
   const int n = static_cast<int>(side.size());
   Hot* const* slots = slotsOf(side);
   auto player = [&](int s) -> Hot& { return slots ? *slots[s] : hotAt(side, s); };
+  // No branch on the energies, which make them coin tosses: every player's new energy is
+  // stored, with whether it changed. Held to 1-100 or raised by a positive rest, an energy
+  // that compares equal to the old one is the same number, so the store leaves it as it was.
   const double drain = 3.0 * t;
   for (int s = 0; s < std::min(n, OnCourt); ++s) {
     Hot& h = player(s);
     h.seconds += t;
     h.secondsChanged = true;
-    const double energy = std::clamp(h.energy - drain / h.drainDivisor, 1.0, 100.0);
-    if (!(energy == h.energy)) {
-      h.energy = energy;
-      h.energyChanged = true;
-    }
+    // std::clamp's result, a value that is no number included.
+    const double energy = std::min(std::max(h.energy - drain / h.drainDivisor, 1.0), 100.0);
+    h.energyChanged |= !(energy == h.energy);
+    h.energy = energy;
   }
+  // A rested player stays at 100.
   const double rest = t / 20.0;
   for (int s = OnCourt; s < n; ++s) {
     Hot& h = player(s);
-    // A rested player stays at 100.
-    if (h.energy == 100) continue;
     const double energy = std::min(h.energy + rest, 100.0);
-    if (!(energy == h.energy)) {
-      h.energy = energy;
-      h.energyChanged = true;
-    }
+    h.energyChanged |= !(energy == h.energy);
+    h.energy = energy;
   }
 }
 

@@ -1,6 +1,7 @@
 // What every play needs: the records of the lineup players, their per-minute rates, the two
 // sides with their teams, and which side is the user's.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,14 @@ namespace qx::match {
 
 // The five on court are slots 0-4 (C, PF, SF, SG, PG); the bench starts at slot 5.
 inline constexpr int OnCourt = 5;
+
+// One of two numbers as a flag picks it, bit for bit, without a branch: where energies, minutes
+// or draws decide the flag, a branch on it is a coin toss.
+inline double picked(bool flag, double yes, double no) {
+  const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(flag);
+  return std::bit_cast<double>((std::bit_cast<std::uint64_t>(yes) & mask) |
+                               (std::bit_cast<std::uint64_t>(no) & ~mask));
+}
 
 // Play names of NextGamePlay.
 namespace play {

@@ -28,6 +28,20 @@ constexpr std::array<std::array<Position, 3>, OnCourt> Searched = {{
     {PosPG, PosSG, NoPosition},
 }};
 
+// Where a bench player of each position (by position + 1) stands in the search for the player
+// leaving a court slot: the searched positions' order, or Unsearched. The last row, for a bench
+// player leaving, searches no position.
+constexpr std::uint8_t Unsearched = 3;
+constexpr auto SearchRank = [] {
+  std::array<std::array<std::uint8_t, OnCourt + 1>, OnCourt + 1> rank{};
+  for (auto& positions : rank) positions.fill(Unsearched);
+  for (std::size_t slot = 0; slot < Searched.size(); ++slot)
+    for (std::uint8_t k = 0; k < Searched[slot].size(); ++k)
+      if (Searched[slot][k] != NoPosition)
+        rank[slot][static_cast<std::size_t>(Searched[slot][k] + 1)] = k;
+  return rank;
+}();
+
 // Only stored data out of its ranges (planned minutes below 0) could keep the computer calling
 // the picker; the rescan then stops after this many calls.
 constexpr int MostPickerCalls = 1000;
@@ -44,8 +58,10 @@ void Match::SubThisPlayerNow(const Value& player) {
   const int leaving = slotOf(side, player, n);
   if (leaving < 0) return;
 
-  // 1. The candidates: fit bench players by the positions of the slot, else any fit one; the
-  //    first 16 bench players besides the one leaving are looked at.
+  // 1. The candidates: fit bench players by the positions of the slot, else any fit one in
+  //    slot order; the first 16 bench players besides the one leaving are looked at. Sorted
+  //    by where they stand in the search in two walks of the bench, without a branch on the
+  //    positions and the fitness, which make it a coin toss.
   struct Candidate {
     int slot;
     const Hot* hot;
@@ -54,27 +70,30 @@ void Match::SubThisPlayerNow(const Value& player) {
   int end = std::min(n, OnCourt + MostCandidates);
   if (leaving >= OnCourt && leaving < end) end = std::min(n, end + 1);
   Hot* const* slots = slotsOf(side);
-  // One look at each bench player: the fit ones as the bits of their slots, by position (an
-  // unknown position first). No branch on the positions, which make it a coin toss.
   auto benchAt = [&](int s) -> const Hot& { return slots ? *slots[s] : hotAt(side, s); };
-  std::array<std::uint32_t, OnCourt + 1> fitBy{};
+  const auto& rankOf = SearchRank[static_cast<std::size_t>(std::min(leaving, OnCourt))];
+  // Where each bench player goes: his rank in the search, or Unfit.
+  constexpr std::uint8_t Unfit = Unsearched + 1;
+  std::array<std::uint8_t, OnCourt + MostCandidates + 1> rankAt{};
+  std::array<int, Unfit + 1> ranked{};
   for (int s = OnCourt; s < end; ++s) {
     const Hot& h = benchAt(s);
-    const bool kept = s != leaving && h.fit;
-    fitBy[static_cast<std::size_t>(h.position + 1)] |= static_cast<std::uint32_t>(kept) << s;
+    const bool kept = (s != leaving) & h.fit;
+    const std::uint8_t rank = kept ? rankOf[static_cast<std::size_t>(h.position + 1)] : Unfit;
+    rankAt[static_cast<std::size_t>(s)] = rank;
+    ++ranked[rank];
   }
-  std::array<Candidate, MostCandidates> found;
-  int count = 0;
-  auto collect = [&](std::uint32_t slotBits) {
-    for (; slotBits != 0; slotBits &= slotBits - 1) {
-      const int s = std::countr_zero(slotBits);
-      found[static_cast<std::size_t>(count++)] = {s, &benchAt(s)};
-    }
-  };
-  if (leaving < OnCourt)
-    for (Position position : Searched[static_cast<std::size_t>(leaving)])
-      if (position != NoPosition) collect(fitBy[static_cast<std::size_t>(position + 1)]);
-  if (count == 0) collect(std::accumulate(fitBy.begin(), fitBy.end(), 0u, std::bit_or<>()));
+  const int searched = ranked[0] + ranked[1] + ranked[2];
+  const int count = searched > 0 ? searched : ranked[Unsearched];
+  // Who is no candidate goes past the candidates, where nobody reads.
+  constexpr int Past = MostCandidates;
+  std::array<int, Unfit + 1> next = {0, ranked[0], ranked[0] + ranked[1], searched > 0 ? Past : 0,
+                                     Past};
+  std::array<Candidate, 2 * MostCandidates + 1> found;
+  for (int s = OnCourt; s < end; ++s) {
+    int& at = next[rankAt[static_cast<std::size_t>(s)]];
+    found[static_cast<std::size_t>(at++)] = {s, &benchAt(s)};
+  }
 
   auto swapWith = [&](int s) { swapSlots(side, leaving, s); };
   // 2. Forced: the first candidate, whatever his energy and minutes.
@@ -94,24 +113,30 @@ void Match::SubThisPlayerNow(const Value& player) {
   const double tiredBar = out.energy < 50 ? 30 : 4;
   constexpr double Always = std::numeric_limits<double>::infinity();
   std::array<double, MostCandidates> bar;
-  // Chosen, not branched on: energies and minutes make those branches coin tosses.
+  // Picked, not branched on: energies, minutes and positions make those branches coin tosses.
   for (int k = 0; k < count; ++k) {
     const Hot& c = *found[static_cast<std::size_t>(k)].hot;
     const double minutes = c.plannedMins;
-    double fresh = minutes > tiredBar ? minutes : tiredBar;
-    const bool samePosition = c.position != NoPosition && c.position == out.position;
-    fresh = samePosition && minutes * 1.5 > fresh ? minutes * 1.5 : fresh;
-    const bool regular = minutes > 30 && lateGame;
-    bar[static_cast<std::size_t>(k)] = regular ? Always : c.energy > 90 ? fresh : -Always;
+    // The tired bar on a tie, and for minutes that are no number, as the test keeps it.
+    double fresh = std::max(tiredBar, minutes);
+    const bool samePosition = (c.position == out.position) & (c.position != NoPosition);
+    const double samePositionBar = minutes * 1.5;
+    fresh = picked(samePosition & (samePositionBar > fresh), samePositionBar, fresh);
+    const bool regular = (minutes > 30) & lateGame;
+    bar[static_cast<std::size_t>(k)] =
+        picked(regular, Always, picked(c.energy > 90, fresh, -Always));
   }
   // The five rounds as one run of draws, each candidate in turn.
-  for (int left = 5 * count, k = 0; left > 0; --left, k = k + 1 < count ? k + 1 : 0) {
-    const double R = app.random.next() * 400;
-    if (R < bar[static_cast<std::size_t>(k)]) {
-      swapWith(found[static_cast<std::size_t>(k)].slot);
-      return;
-    }
+  int chosen = -1;
+  {
+    Random::Run draws(app.random);
+    for (int left = 5 * count, k = 0; left > 0; --left, k = k + 1 < count ? k + 1 : 0)
+      if (draws.next() * 400 < bar[static_cast<std::size_t>(k)]) {
+        chosen = k;
+        break;
+      }
   }
+  if (chosen >= 0) swapWith(found[static_cast<std::size_t>(chosen)].slot);
 }
 
 Match::SubRules Match::subRules() const {
@@ -139,9 +164,8 @@ void Match::substitute(Value& side, bool homeSide, const SubRules& rules) {
   int calls = 0;
   // The scan over the five, started again after every call of the picker with new draws. Who
   // is considered is read for all five at once, without a branch on energies and minutes;
-  // only they draw, in slot order.
+  // only they draw, in slot order, as one run of draws that ends before the picker draws.
   for (bool scanning = true; scanning;) {
-    scanning = false;
     Hot* const* slots = slotsOf(side);
     std::uint32_t considered = 0;
     for (int s = 0; s < five; ++s) {
@@ -150,19 +174,26 @@ void Match::substitute(Value& side, bool homeSide, const SubRules& rules) {
       const bool is = (q4 | (h.energy < 85) | (m < fewMinutes)) & !(m > regularAbove);
       considered |= static_cast<std::uint32_t>(is) << s;
     }
-    for (; considered != 0; considered &= considered - 1) {
-      const int s = std::countr_zero(considered);
-      const Hot& h = slots ? *slots[s] : hotAt(side, s);
-      const double m = h.plannedMins;
-      const double draw = app.random.next() * (h.energy < 65 ? 100 : 300);
-      if (48 - m > draw && calls < MostPickerCalls) {
-        ++calls;
-        // The picker reads the player leaving before it swaps him, so his cell may be passed.
-        SubThisPlayerNow(side.at(static_cast<std::size_t>(s)));
-        AutoOrderTopFive(side);
-        scanning = true;
-        break;
+    int called = -1;
+    {
+      Random::Run draws(app.random);
+      for (; considered != 0; considered &= considered - 1) {
+        const int s = std::countr_zero(considered);
+        const Hot& h = slots ? *slots[s] : hotAt(side, s);
+        const double m = h.plannedMins;
+        const double draw = draws.next() * (h.energy < 65 ? 100 : 300);
+        if (48 - m > draw && calls < MostPickerCalls) {
+          called = s;
+          break;
+        }
       }
+    }
+    scanning = called >= 0;
+    if (scanning) {
+      ++calls;
+      // The picker reads the player leaving before it swaps him, so his cell may be passed.
+      SubThisPlayerNow(side.at(static_cast<std::size_t>(called)));
+      AutoOrderTopFive(side);
     }
   }
 }
