@@ -96,11 +96,13 @@ void Match::AutoOrderTopFive(Value& lineup) {
   if (lineup.size() < StarterPlaces) return;
   // The computer's substitutions re-seat at every call of the picker: the five are read as the
   // engine holds them, and a five already seated stays as it is. A five found seated stays so
-  // until one of its slots changes, since what the seating reads stays the same in a session.
-  Session session(*this);
-  hotAt(lineup, 0);
+  // until one of its slots changes, since what the seating reads stays the same in a session;
+  // the slot cache that knows it lasts no longer than the session.
   SlotCache* c = validSlots(lineup);
   if (c && c->count >= StarterPlaces && c->seated) return;
+  Session session(*this);
+  hotAt(lineup, 0);
+  c = validSlots(lineup);
   std::array<int, StarterPlaces> minutes{};
   std::array<Position, StarterPlaces> positions{};
   for (int slot = 0; slot < StarterPlaces; ++slot) {

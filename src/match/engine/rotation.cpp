@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <string_view>
 
@@ -32,6 +33,34 @@ bool noneOf(const std::array<Position, 3>& ahead, int count, Position position) 
     if (ahead[k] == position) return false;
   return true;
 }
+
+// Each position's order of preference among the starter places, in the order of Position.
+constexpr std::array<std::array<Place, StarterPlaces>, StarterPlaces> Preference = {{
+    {C, PF, SF, SG, PG},
+    {PF, C, SF, SG, PG},
+    {SF, PF, SG, C, PG},
+    {SG, SF, PG, PF, C},
+    {PG, SG, SF, PF, C},
+}};
+
+// The place a player of each position (by position + 1; an unknown one takes the places in
+// slot order) seats himself in, for each set of places already taken (a bit a place).
+constexpr int PlaceSets = 1 << StarterPlaces;
+constexpr auto FirstFreePlace = [] {
+  constexpr std::array<Place, StarterPlaces> SlotOrder = {C, PF, SF, SG, PG};
+  std::array<std::array<std::uint8_t, PlaceSets>, StarterPlaces + 1> first{};
+  for (std::size_t position = 0; position < first.size(); ++position)
+    for (unsigned taken = 0; taken < PlaceSets; ++taken) {
+      const auto& prefs = position == 0 ? SlotOrder : Preference[position - 1];
+      first[position][taken] = 0;  // every place taken: nobody is left to seat
+      for (Place place : prefs)
+        if (!(taken & (1u << place))) {
+          first[position][taken] = static_cast<std::uint8_t>(place);
+          break;
+        }
+    }
+  return first;
+}();
 
 }  // namespace
 
@@ -151,39 +180,23 @@ std::array<int, StarterPlaces> SeatTopFive(
 
 std::array<int, StarterPlaces> SeatTopFive(const std::array<int, StarterPlaces>& minutes,
                                            const std::array<Position, StarterPlaces>& positions) {
-  // Each position's order of preference, in the order of Position; an unknown one takes the
-  // places in slot order.
-  static constexpr std::array<std::array<Place, StarterPlaces>, StarterPlaces> Preference = {{
-      {C, PF, SF, SG, PG},
-      {PF, C, SF, SG, PG},
-      {SF, PF, SG, C, PG},
-      {SG, SF, PG, PF, C},
-      {PG, SG, SF, PF, C},
-  }};
-  static constexpr std::array<Place, StarterPlaces> SlotOrder = {C, PF, SF, SG, PG};
-
-  std::array<int, StarterPlaces> seat;
-  seat.fill(-1);
-  // Most minutes first, equal minutes in slot order: a stable insertion sort of the five, which
-  // the computer's substitutions run at every call of the picker.
+  // Most minutes first, equal minutes in slot order: each player's turn counted from the
+  // others' minutes, without a branch on them (the computer's substitutions re-seat at every
+  // call of the picker that changes the five).
   std::array<int, StarterPlaces> order{};
   for (int slot = 0; slot < StarterPlaces; ++slot) {
-    int at = slot;
-    while (at > 0 && minutes[order[at - 1]] < minutes[slot]) {
-      order[at] = order[at - 1];
-      --at;
-    }
-    order[at] = slot;
+    int turn = 0;
+    for (int other = 0; other < StarterPlaces; ++other)
+      turn +=
+          (minutes[other] > minutes[slot]) | ((other < slot) & (minutes[other] == minutes[slot]));
+    order[turn] = slot;
   }
+  std::array<int, StarterPlaces> seat{};
+  unsigned taken = 0;
   for (int slot : order) {
-    const Position position = positions[slot];
-    const std::array<Place, StarterPlaces>& prefs =
-        position == NoPosition ? SlotOrder : Preference[static_cast<std::size_t>(position)];
-    for (Place place : prefs) {
-      if (seat[place] >= 0) continue;
-      seat[place] = slot;
-      break;
-    }
+    const int place = FirstFreePlace[static_cast<std::size_t>(positions[slot] + 1)][taken];
+    seat[place] = slot;
+    taken |= 1u << place;
   }
   return seat;
 }
