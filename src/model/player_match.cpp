@@ -204,8 +204,17 @@ void RaiseHighs(Value& player, bool playoffs, const SingleGameLine& line) {
   // here grows the record and the cells read stay in place.
   if (player.size() > static_cast<std::size_t>(highs.last)) {
     Value* cells = &player.items()[static_cast<std::size_t>(highs.first)];
-    for (std::size_t i = 0; i < line.size(); ++i)
-      if (line[i] > cells[i].num()) cells[i] = line[i];
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      Value& cell = cells[i];
+      // Whether a game sets a high is a toss-up, so a number cell takes the greater of the
+      // two without a branch: rewriting its own number changes nothing.
+      if (cell.isNumber()) {
+        const double high = cell.num();
+        cell = line[i] > high ? line[i] : high;
+      } else if (line[i] > cell.num()) {
+        cell = line[i];
+      }
+    }
     return;
   }
   const Cells cells(player);

@@ -11,9 +11,6 @@ namespace {
 double col(const Value& player, int column) {
   return player[static_cast<std::size_t>(column)].num();
 }
-void set(Value& player, int column, double v) {
-  player[static_cast<std::size_t>(column)] = v;
-}
 
 struct FormRating {
   int column;
@@ -117,72 +114,6 @@ bool WriteRatingBack(Value& p, Rating rating, double r) {
 
 StatlineScale StatlineScaleOf(const Value& p) {
   return {col(p, PlayerStatlineGames), col(p, PlayerStatlineMinutes)};
-}
-
-bool WriteRatingBack(Value& p, Rating rating, double r, const StatlineScale& scale) {
-  const double games = scale.games;
-  const double minutes = scale.minutes;
-  int column = -1;
-  double v = std::nan("");
-  switch (rating) {
-    case Rating::ShootingTendency:
-      return false;
-    case Rating::InsideAttempts:
-      column = PlayerStatlineInsideFGA, v = r * games * minutes / 180;
-      break;
-    case Rating::LongRangeAttempts:
-      column = PlayerStatlineTPA, v = r * games * minutes / 450;
-      break;
-    case Rating::InsideAccuracy:
-      column = PlayerStatlineInsideFGP, v = r / 146;
-      break;
-    case Rating::OutsideAccuracy:
-      column = PlayerStatlineTPP, v = r / 210;
-      break;
-    case Rating::OffRebounding:
-      column = PlayerStatlineOREB, v = r * minutes / 600;
-      break;
-    case Rating::Rebounding:
-      column = PlayerStatlineDREB, v = r * minutes / 250;
-      break;
-    case Rating::Passing:
-      column = PlayerStatlineAST, v = r * minutes / 327;
-      break;
-    case Rating::Steals:
-      column = PlayerStatlineSTL, v = r * minutes / 1125;
-      break;
-    case Rating::Blocks:
-      column = PlayerStatlineBLK, v = r * minutes / 1125;
-      break;
-    case Rating::Stamina:
-      column = PlayerStaminaRating, v = r;
-      break;
-    case Rating::Defence:
-      column = PlayerDefence, v = r;
-      break;
-    case Rating::FastBreak:
-      column = PlayerFastBreak, v = r;
-      break;
-    case Rating::FreeThrows:
-      column = PlayerStatlineFTP, v = r / 100;
-      break;
-    case Rating::BallSecurity:
-      column = PlayerStatlineTO, v = col(p, PlayerStatlineAST) * 19 / r;
-      break;
-    case Rating::Flashiness:
-      column = PlayerFlashiness, v = r;
-      break;
-    case Rating::Potential:
-      column = PlayerPotential, v = r;
-      break;
-    case Rating::DrawFouls:
-      column = PlayerStatlineFTA, v = r * games * minutes / 360;
-      break;
-  }
-  // A turnover figure of infinity or a NaN statline would poison every later rating.
-  if (column < 0 || !std::isfinite(v)) return false;
-  set(p, column, v);
-  return true;
 }
 
 std::optional<Rating> RatingOfFormList(int formColumn) {

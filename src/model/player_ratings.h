@@ -2,11 +2,15 @@
 // statline column to the 0-100 rating shown to the user, and back), the value formula, the
 // salary formula and the potential grade.
 #pragma once
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "core/random.h"
 #include "core/value.h"
+#include "model/player_record.h"
 
 namespace qx::model {
 
@@ -47,7 +51,7 @@ struct StatlineScale {
 StatlineScale StatlineScaleOf(const Value& player);
 // The same write-back with games and minutes read beforehand: a development writes back after
 // every step, and no write-back changes either of them.
-bool WriteRatingBack(Value& player, Rating rating, double r, const StatlineScale& scale);
+inline bool WriteRatingBack(Value& player, Rating rating, double r, const StatlineScale& scale);
 
 // The rating a form list (columns 209-225) follows, and the form list of a rating.
 std::optional<Rating> RatingOfFormList(int formColumn);
@@ -77,5 +81,57 @@ double RookieSalaryForRank(int rank);
 // "Unknown" before the grade is scouted.
 std::string_view PotentialGrade(double potential);
 inline constexpr std::string_view PotentialUnknown = "Unknown";
+
+// --- The write-back, inline: a development makes fourteen a player after every game ---------
+
+namespace detail {
+// The inverse of each rating's scale: its column = r x first x second / divisor, each factor 1,
+// the statline's games or its minutes. Times 1 and over 1 change no bit, so each write-back
+// computes its own formula in its own order, with no branch on which rating it is. Shooting
+// Tendency has no inverse; Ball Security divides the assists by the rating instead.
+enum class Factor : std::uint8_t { One, Games, Minutes };
+struct Inverse {
+  int column;
+  Factor first = Factor::One;
+  Factor second = Factor::One;
+  double divisor = 1;
+};
+inline constexpr std::array<Inverse, 18> kInverses = {{
+    {-1},                                                            // ShootingTendency
+    {PlayerStatlineInsideFGA, Factor::Games, Factor::Minutes, 180},  // InsideAttempts
+    {PlayerStatlineTPA, Factor::Games, Factor::Minutes, 450},        // LongRangeAttempts
+    {PlayerStatlineInsideFGP, Factor::One, Factor::One, 146},        // InsideAccuracy
+    {PlayerStatlineTPP, Factor::One, Factor::One, 210},              // OutsideAccuracy
+    {PlayerStatlineOREB, Factor::Minutes, Factor::One, 600},         // OffRebounding
+    {PlayerStatlineDREB, Factor::Minutes, Factor::One, 250},         // Rebounding
+    {PlayerStatlineAST, Factor::Minutes, Factor::One, 327},          // Passing
+    {PlayerStatlineSTL, Factor::Minutes, Factor::One, 1125},         // Steals
+    {PlayerStatlineBLK, Factor::Minutes, Factor::One, 1125},         // Blocks
+    {PlayerStaminaRating},                                           // Stamina
+    {PlayerDefence},                                                 // Defence
+    {PlayerFastBreak},                                               // FastBreak
+    {PlayerStatlineFTP, Factor::One, Factor::One, 100},              // FreeThrows
+    {PlayerStatlineTO},                                              // BallSecurity
+    {PlayerFlashiness},                                              // Flashiness
+    {PlayerPotential},                                               // Potential
+    {PlayerStatlineFTA, Factor::Games, Factor::Minutes, 360},        // DrawFouls
+}};
+static_assert(static_cast<std::size_t>(Rating::DrawFouls) + 1 == kInverses.size());
+}  // namespace detail
+
+inline bool WriteRatingBack(Value& player, Rating rating, double r, const StatlineScale& scale) {
+  const auto index = static_cast<std::size_t>(rating);
+  if (index >= detail::kInverses.size() || detail::kInverses[index].column < 0) return false;
+  const detail::Inverse& inverse = detail::kInverses[index];
+  const std::array<double, 3> factors = {1, scale.games, scale.minutes};
+  const double v = rating == Rating::BallSecurity
+                       ? player.at(PlayerStatlineAST).num() * 19 / r
+                       : r * factors[static_cast<std::size_t>(inverse.first)] *
+                             factors[static_cast<std::size_t>(inverse.second)] / inverse.divisor;
+  // A turnover figure of infinity or a NaN statline would poison every later rating.
+  if (!std::isfinite(v)) return false;
+  player[static_cast<std::size_t>(inverse.column)] = v;
+  return true;
+}
 
 }  // namespace qx::model

@@ -1,5 +1,7 @@
 // Season and competition: standings, playoffs, awards, records, the season end.
 #pragma once
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "core/value.h"
@@ -14,6 +16,23 @@ namespace qx::season {
 // The conferences of the standings screen.
 inline constexpr int East = 0;
 inline constexpr int West = 1;
+
+// The record book and the players' highs after a game, checked for its players one after
+// another in one half of the book (regular season or playoffs). The book's highs of that half
+// are read at the first check and raised with every record the checks set (nothing else writes
+// the book while a game is booked), so a player who breaks none is passed over without reading
+// the book again; a record falls only by the book entry's own test.
+class GameRecordCheck {
+ public:
+  GameRecordCheck(FranchiseApp& app, bool playoffs) : app(app), playoffs(playoffs) {}
+  // From the player's game block as the booking has just read it.
+  void Check(int player, const model::GameBox& box);
+
+ private:
+  FranchiseApp& app;
+  bool playoffs;
+  std::optional<std::array<double, model::SingleGameStatisticCount>> highs;
+};
 
 class Season {
  public:

@@ -104,6 +104,63 @@ TEST(RatingScales, WritingBackGivesTheRatingAgain) {
   }
 }
 
+// The developed skills are seeded checksums: each write-back must round as its own formula
+// does, operation for operation, not merely come near the rating.
+TEST(RatingScales, WritingBackRoundsAsEachFormula) {
+  // Games and minutes whose products round, so another order of operations would show.
+  Value plain = PlainPlayer();
+  put(plain, PlayerStatlineGames, 73);
+  put(plain, PlayerStatlineMinutes, 31.7);
+  const double g = plain.at(PlayerStatlineGames).num();
+  const double m = plain.at(PlayerStatlineMinutes).num();
+  const double ast = plain.at(PlayerStatlineAST).num();
+  struct Case {
+    Rating rating;
+    int column;
+    double (*formula)(double r, double g, double m, double ast);
+  };
+  for (const Case& c : {
+           Case{Rating::InsideAttempts, PlayerStatlineInsideFGA,
+                [](double r, double g, double m, double) { return r * g * m / 180; }},
+           {Rating::LongRangeAttempts, PlayerStatlineTPA,
+            [](double r, double g, double m, double) { return r * g * m / 450; }},
+           {Rating::InsideAccuracy, PlayerStatlineInsideFGP,
+            [](double r, double, double, double) { return r / 146; }},
+           {Rating::OutsideAccuracy, PlayerStatlineTPP,
+            [](double r, double, double, double) { return r / 210; }},
+           {Rating::OffRebounding, PlayerStatlineOREB,
+            [](double r, double, double m, double) { return r * m / 600; }},
+           {Rating::Rebounding, PlayerStatlineDREB,
+            [](double r, double, double m, double) { return r * m / 250; }},
+           {Rating::Passing, PlayerStatlineAST,
+            [](double r, double, double m, double) { return r * m / 327; }},
+           {Rating::Steals, PlayerStatlineSTL,
+            [](double r, double, double m, double) { return r * m / 1125; }},
+           {Rating::Blocks, PlayerStatlineBLK,
+            [](double r, double, double m, double) { return r * m / 1125; }},
+           {Rating::Stamina, PlayerStaminaRating,
+            [](double r, double, double, double) { return r; }},
+           {Rating::Defence, PlayerDefence, [](double r, double, double, double) { return r; }},
+           {Rating::FastBreak, PlayerFastBreak, [](double r, double, double, double) { return r; }},
+           {Rating::FreeThrows, PlayerStatlineFTP,
+            [](double r, double, double, double) { return r / 100; }},
+           {Rating::BallSecurity, PlayerStatlineTO,
+            [](double r, double, double, double ast) { return ast * 19 / r; }},
+           {Rating::Flashiness, PlayerFlashiness,
+            [](double r, double, double, double) { return r; }},
+           {Rating::Potential, PlayerPotential, [](double r, double, double, double) { return r; }},
+           {Rating::DrawFouls, PlayerStatlineFTA,
+            [](double r, double g, double m, double) { return r * g * m / 360; }},
+       }) {
+    SCOPED_TRACE(static_cast<int>(c.rating));
+    for (double r : {1.0, 0.1 + 0.2, 57.4, 99.99999999999999, 119.3}) {
+      Value p = plain;
+      ASSERT_TRUE(WriteRatingBack(p, c.rating, r));
+      EXPECT_EQ(p.at(static_cast<std::size_t>(c.column)).num(), c.formula(r, g, m, ast)) << r;
+    }
+  }
+}
+
 TEST(RatingScales, NoWriteWithoutAnInverseOrAFiniteResult) {
   Value p = PlainPlayer();
   EXPECT_FALSE(WriteRatingBack(p, Rating::ShootingTendency, 50));

@@ -6,6 +6,7 @@
 #include "model/player_match.h"
 #include "model/player_record.h"
 #include "model/player_texts.h"
+#include "season/season.h"
 
 namespace qx::match {
 namespace {
@@ -94,6 +95,7 @@ void Match::UpdatePlayerStats() {
     if (auto p = day::playerIndex(app, id)) app.players[*p][PlayerLastGameForm] = -1;
 
   // 2-3. The home side first in the regular season, the away side first in the playoffs.
+  season::GameRecordCheck records(app, playoffs);
   for (bool home : {!playoffs, playoffs}) {
     const Value side = TookPart(home);
     auto fetch = [playoffs](const Value& p) { fetchForBooking(p, playoffs); };
@@ -116,11 +118,7 @@ void Match::UpdatePlayerStats() {
       else if (shooting < 0)
         fame -= kPoorShootingFame;
       p[PlayerFlashiness] = std::clamp(fame, 1.0, 100.0);
-      const int player = static_cast<int>(index);
-      if (playoffs)
-        app.season.CheckPlayoffRecords(player, box);
-      else
-        app.season.CheckRecords(player, box);
+      records.Check(static_cast<int>(index), box);
     });
   }
 

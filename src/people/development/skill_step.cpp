@@ -186,14 +186,13 @@ double LevelOf(const Value& p, int trainingColumn) {
   return t < cells.size() ? cells[t].num() : std::nan("");
 }
 
-// One skill's step. The draw is made whatever the record holds, so the draws of a
-// development keep their order. It runs fourteen times a player after every game, in the
-// development's own loop.
-[[gnu::always_inline]] inline void StepSkill(Random& random, Value& p, const StepInputs& in,
+// One skill's step from its draw u in [0, 100). The draw is made whatever the record holds, so
+// the draws of a development keep their order. It runs fourteen times a player after every
+// game, in the development's own loop.
+[[gnu::always_inline]] inline void StepSkill(double u, Value& p, const StepInputs& in,
                                              const History& history, std::size_t skill,
                                              double level) {
   const double c = in.coach[skill];
-  const double u = random.next() * 100;
   if (history.entries == nullptr) return;
   const double last = history.last;
   // A damaged history is left as it is rather than continued from a NaN.
@@ -202,14 +201,15 @@ double LevelOf(const Value& p, int trainingColumn) {
   const double r =
       c + (u - 50) + 10 * in.form + 2 * (24 - in.age) + 8 * (level - 3) + in.P + in.modifierTerm;
   double s = r / 9 / in.G;
-  if (last < 30)
-    s = s / 30 * last;
-  else if (last > 70)
-    s = s / last * (110 - last);
-  const double divisor = (*in.divisors)[skill];
-  if (divisor != 1) s /= divisor;
+  // Near the ends of the scale the step is damped. Whether a skill lies there is a toss-up
+  // from one step to the next, so both dampings are computed and the one that applies taken.
+  const double low = s / 30 * last;
+  const double high = s / last * (110 - last);
+  s = PickWithoutBranch(last < 30, low, PickWithoutBranch(last > 70, high, s));
+  // A skill that suits the position has the divisor 1, which changes no bit.
+  s /= (*in.divisors)[skill];
   // A record missing an input holds the skill where it is, so every history keeps its length.
-  if (!std::isfinite(s)) s = 0;
+  s = std::isfinite(s) ? s : 0;
   const double v = clamp(last + s, 1, 120);
   MakeRoomForASeason(*history.entries, in.G);
   history.entries->emplace_back(v);
@@ -224,7 +224,7 @@ void People::ProgressStatline(int player, int formColumn, int trainingColumn) {
       !PlayerTrainingLevels.contains(trainingColumn))
     return;
   const StepInputs in = ReadInputs(app, *p);
-  StepSkill(app.random, *p, in, HistoryOf(*p, formColumn),
+  StepSkill(app.random.next() * 100, *p, in, HistoryOf(*p, formColumn),
             static_cast<std::size_t>(formColumn - PlayerFormInsideShotAttempts),
             LevelOf(*p, trainingColumn));
 }
@@ -234,9 +234,15 @@ void People::DevelopSkills(int player) {
   if (p == nullptr) return;
   const StepInputs in = ReadInputs(app, *p);
   const std::array<History, SkillCount> histories = ReadHistories(*p);
+  // Nothing else draws during a development, so its fourteen draws are made in a row first.
+  std::array<double, SkillCount> draws;
+  {
+    Random::Run run(app.random);
+    for (double& u : draws) u = run.next() * 100;
+  }
   // Passing is stepped before Ball Security, whose write-back divides the new assists.
   for (std::size_t k = 0; k < SkillCount; ++k)
-    StepSkill(app.random, *p, in, histories[k], k,
+    StepSkill(draws[k], *p, in, histories[k], k,
               LevelOf(*p, PlayerTrainingLevels.first + static_cast<int>(k)));
 }
 

@@ -2,7 +2,9 @@
 // random teammate and run down, then new traits may be gained by chance, by long service or,
 // for Future Hall Of Fame, by the awards collected.
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -64,14 +66,55 @@ struct RollInputs {
   std::array<double, kMeasureColumns.size()> values{};
 };
 
-bool NeedsHold(const RollInputs& in, const TraitRoll& roll, double G) {
-  for (const TraitNeed& need : roll.needs) {
-    if (need.measure == Measure::None) break;
-    const double v = in.of(need.measure);
-    const double bound = need.bound + need.perSeason * G;
-    if (need.above ? !(v > bound) : !(v < bound)) return false;
-  }
-  return true;
+// Every need of the trait rolls (bits 0-19) and the service rolls (20 and 21), flattened and
+// split by the side a value must lie on.
+constexpr std::size_t kServiceRollBit = kTraitRolls.size();
+static_assert(kTraitRolls.size() + kServiceRolls.size() <= 32);
+
+struct FlatNeed {
+  int roll;  // the roll's bit
+  Measure measure;
+  double bound;
+  double perSeason;
+};
+
+template <class Each>
+constexpr void ForEachNeed(Each each) {
+  for (std::size_t r = 0; r < kTraitRolls.size(); ++r)
+    for (const TraitNeed& need : kTraitRolls[r].needs) each(static_cast<int>(r), need);
+  for (std::size_t r = 0; r < kServiceRolls.size(); ++r)
+    for (const TraitNeed& need : kServiceRolls[r].needs)
+      each(static_cast<int>(kServiceRollBit + r), need);
+}
+
+constexpr std::size_t NeedCount(bool above) {
+  std::size_t count = 0;
+  ForEachNeed([&](int, const TraitNeed& need) {
+    if (need.measure != Measure::None && need.above == above) ++count;
+  });
+  return count;
+}
+
+template <bool Above>
+constexpr std::array<FlatNeed, NeedCount(Above)> kFlatNeeds = [] {
+  std::array<FlatNeed, NeedCount(Above)> needs{};
+  std::size_t k = 0;
+  ForEachNeed([&](int roll, const TraitNeed& need) {
+    if (need.measure != Measure::None && need.above == Above)
+      needs[k++] = {roll, need.measure, need.bound, need.perSeason};
+  });
+  return needs;
+}();
+
+// The rolls whose needs all hold, one bit a roll. Every need is tested: whether one holds
+// varies from player to player, so a branch on each would be a toss-up.
+std::uint32_t RollsWhoseNeedsHold(const RollInputs& in, double G) {
+  std::uint32_t failed = 0;
+  for (const FlatNeed& need : kFlatNeeds<true>)
+    failed |= std::uint32_t{!(in.of(need.measure) > need.bound + need.perSeason * G)} << need.roll;
+  for (const FlatNeed& need : kFlatNeeds<false>)
+    failed |= std::uint32_t{!(in.of(need.measure) < need.bound + need.perSeason * G)} << need.roll;
+  return ~failed;
 }
 
 int AwardEntries(const Value& p) {
@@ -94,10 +137,10 @@ class TraitStep {
     static_assert(PlayerGamesWithTeam > PlayerTraits.last);
     for (int trait : PlayerTraits)
       if (cells[static_cast<std::size_t>(trait)].num() > 0) Act(trait);
-    const RollInputs in(p);
-    for (const TraitRoll& roll : kTraitRolls) Roll(in, roll);
+    const std::uint32_t holding = RollsWhoseNeedsHold(RollInputs(p), G);
+    Roll(kTraitRolls, holding);
     if (AwardEntries(p) > HallOfFameAwardEntries) Gain(PlayerTraitFutureHallOfFame, 1);
-    for (const TraitRoll& roll : kServiceRolls) Roll(in, roll);
+    Roll(kServiceRolls, holding >> kServiceRollBit);
     for (int c : {PlayerMorale, PlayerPersonality, PlayerFlashiness, PlayerFatigue}) {
       const double v = col(p, c);
       if (!(v >= 0 && v <= 100)) cell(p, c) = clamp(meter(p, c), 0, 100);
@@ -143,9 +186,15 @@ class TraitStep {
     if (InfoOf(trait).kind == TraitKind::Countdown) cell(p, trait) = col(p, trait) - 1;
   }
 
-  void Roll(const RollInputs& in, const TraitRoll& roll) {
-    if (!NeedsHold(in, roll, G) || active >= MostTraitsRolledBelow) return;
-    if (app.random.next() * 1000 > roll.threshold) Gain(roll.trait, DurationOf(roll.trait, G));
+  // The rolls in order whose bit is set in `holding`, each with its draw, until the step
+  // counts enough traits (no gain lowers the count).
+  template <std::size_t N>
+  void Roll(const std::array<TraitRoll, N>& rolls, std::uint32_t holding) {
+    for (std::uint32_t left = holding & ((1u << N) - 1);
+         left != 0 && active < MostTraitsRolledBelow; left &= left - 1) {
+      const TraitRoll& roll = rolls[static_cast<std::size_t>(std::countr_zero(left))];
+      if (app.random.next() * 1000 > roll.threshold) Gain(roll.trait, DurationOf(roll.trait, G));
+    }
   }
 
   void Gain(int trait, double duration) {

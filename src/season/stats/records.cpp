@@ -13,49 +13,57 @@ namespace {
 
 static_assert(gv::LastLeagueRecord - gv::FirstLeagueRecord + 1 == model::SingleGameStatisticCount);
 
-// The regular-season and the playoff half each have their own highs and their own half of
-// every book entry; a game only ever reaches the half it was played in.
-void checkRecordBook(FranchiseApp& app, int player, bool playoffs, const model::GameBox* read) {
-  if (player < 0 || static_cast<std::size_t>(player) >= app.players.size()) return;
-  Value& p = app.players[static_cast<std::size_t>(player)];
-  const model::GameBox box = read ? *read : model::GameBoxOf(p);
-  p[model::PlayerGamePTS] = model::GamePoints(box);
-  const model::SingleGameLine line = model::SingleGameStatistics(box);
-  model::RaiseHighs(p, playoffs, line);
-  // The holder is named only for a record that falls: most games break none.
-  std::optional<Value> holder;
-  const Value year = app.GameVariables.at(gv::SeasonYear);
-  // The book's slots are looked up once; a short list grows to hold them all, as a write into
-  // each would grow it.
+// The book's slots, a short list grown to hold them all, as a write into each would grow it.
+Value* RecordBook(FranchiseApp& app) {
   List& vars = app.GameVariables.items();
   if (vars.size() <= static_cast<std::size_t>(gv::LastLeagueRecord))
     vars.resize(gv::LastLeagueRecord + 1);
-  Value* book = &vars[gv::FirstLeagueRecord];
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    Value& entry = book[k];
-    const double value = line[k];
-    if (!gv::RecordBeaten(entry, playoffs, value)) continue;
-    if (!holder) holder.emplace(model::PlayerShortName(p));
-    gv::CheckRecordEntry(entry, playoffs, value, *holder, year);
-  }
+  return &vars[gv::FirstLeagueRecord];
 }
 
 }  // namespace
 
+// The regular-season and the playoff half each have their own highs and their own half of
+// every book entry; a game only ever reaches the half it was played in.
+void GameRecordCheck::Check(int player, const model::GameBox& box) {
+  if (player < 0 || static_cast<std::size_t>(player) >= app.players.size()) return;
+  Value& p = app.players[static_cast<std::size_t>(player)];
+  p[model::PlayerGamePTS] = model::GamePoints(box);
+  const model::SingleGameLine line = model::SingleGameStatistics(box);
+  model::RaiseHighs(p, playoffs, line);
+  Value* book = RecordBook(app);
+  if (!highs) {
+    // A short entry grows to hold its half, as the first test against it would grow it.
+    highs.emplace();
+    const auto half =
+        static_cast<std::size_t>(playoffs ? gv::RecordPlayoffHigh : gv::RecordSeasonHigh);
+    for (std::size_t k = 0; k < line.size(); ++k) (*highs)[k] = book[k][half].num();
+  }
+  // The holder is named only for a record that falls: most games break none.
+  std::optional<Value> holder;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const double value = line[k];
+    if (!(value > (*highs)[k])) continue;
+    if (!holder) holder.emplace(model::PlayerShortName(p));
+    gv::CheckRecordEntry(book[k], playoffs, value, *holder, app.GameVariables.at(gv::SeasonYear));
+    (*highs)[k] = value;
+  }
+}
+
 void Season::CheckRecords(int player) {
-  checkRecordBook(app, player, false, nullptr);
+  CheckRecords(player, model::GameBoxOf(app.players.at(static_cast<std::size_t>(player))));
 }
 
 void Season::CheckPlayoffRecords(int player) {
-  checkRecordBook(app, player, true, nullptr);
+  CheckPlayoffRecords(player, model::GameBoxOf(app.players.at(static_cast<std::size_t>(player))));
 }
 
 void Season::CheckRecords(int player, const model::GameBox& box) {
-  checkRecordBook(app, player, false, &box);
+  GameRecordCheck(app, false).Check(player, box);
 }
 
 void Season::CheckPlayoffRecords(int player, const model::GameBox& box) {
-  checkRecordBook(app, player, true, &box);
+  GameRecordCheck(app, true).Check(player, box);
 }
 
 }  // namespace qx::season

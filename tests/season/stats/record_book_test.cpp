@@ -93,6 +93,25 @@ TEST_F(RecordBook, TheSideBookedFirstHoldsAnEqualPass) {
   }
 }
 
+// Within one game each player is held to the records his teammates and opponents booked
+// before him: a lower pass takes nothing, a higher one takes the record again.
+TEST_F(RecordBook, OneGamesPlayersPassEachOthersNewRecords) {
+  Value& first = slot(app().Home, 0);
+  Value& lower = slot(app().Home, 1);
+  Value& higher = slot(app().Away, 0);
+  played(first, 25, 0, 10);
+  played(lower, 22, 0, 10);
+  played(higher, 25, 0, 12);
+  app().match.UpdatePlayerStats();
+  const Value& points = entry(gv::LeagueRecordPTS);
+  EXPECT_EQ(points.at(gv::RecordSeasonHigh).num(), 62);
+  EXPECT_EQ(points.at(gv::RecordSeasonHolder).text(), PlayerShortName(higher));
+  EXPECT_EQ(col(lower, PlayerHighPTS), 54);
+  // The field-goal attempts of the first booked stay the book's: no one passed his 29.
+  EXPECT_EQ(entry(gv::LeagueRecordFGA).at(gv::RecordSeasonHigh).num(), 29);
+  EXPECT_EQ(entry(gv::LeagueRecordFGA).at(gv::RecordSeasonHolder).text(), PlayerShortName(first));
+}
+
 // A playoff game reaches only the playoff half of the book and the playoff highs, with the year
 // of the regular season it follows; a regular-season game only the other half.
 TEST_F(RecordBook, TheTwoHalvesNeverTouch) {
