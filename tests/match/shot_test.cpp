@@ -92,6 +92,40 @@ TEST_F(Shot, OutcomesBookingsAndTexts) {
   }
 }
 
+// A shooter in the middle slot: his partners' assist draws come in slot order without his
+// own, and only his matched defender's foul draws count half (on a three from him on).
+TEST_F(Shot, TheShootersOwnSlotInTheAssistAndFoulDraws) {
+  const double Near = drawOf(25, 1000);  // 25 before the shot, 26 on it: half of it fouls
+  struct SlotCase {
+    const char* what;
+    std::vector<double> draws;
+    const char* text;
+  };
+  const std::vector<SlotCase> cases = {
+      {"the third partner, in slot 3, assists",
+       join({{No, No, Yes, Yes}, NoFouls, {No}, NoBlocks, NoFouls, {Yes}}),
+       "Last2 Makes a FG, Assist by Last3"},
+      {"a foul before the shot from the matched defender", join({NoAssist, {Near, Near, Near}}),
+       "Defensive foul on Last14. Team Fouls: 1"},
+      {"a two: each defender's own draw",
+       join({NoAssist, NoFouls, {No}, NoBlocks, {Near, Near, Near}, {No}}),
+       "Last2 Misses a FG. Shooting foul on Last14. Team Fouls: 1"},
+      {"a three: one draw, halved from the matched defender on",
+       join({NoAssist, NoFouls, {Yes}, NoBlocks, {Near}, {No}}),
+       "Last2 Misses a 3PT. Shooting foul on Last14. Team Fouls: 1"},
+  };
+  for (const SlotCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    clearGame();
+    app.TeamInfo[1][TeamFouls] = 0;
+    for (double d : c.draws) app.random.script(d);
+    engine.attemptShot(2);
+    EXPECT_EQ(app.random.scriptedLeft(), 0u);
+    EXPECT_EQ(app.VarGameText.text(), c.text);
+  }
+  EXPECT_EQ(stat(3, PlayerGameAST), 0);  // the last case's miss books no assist
+}
+
 TEST_F(Shot, StreaksMoveOnlyOnBookedTries) {
   // A fouled miss and a block leave the run as it was; a plain miss moves it.
   set(0, PlayerInsideStreak, 2);

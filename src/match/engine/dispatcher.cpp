@@ -1,6 +1,7 @@
 // The driver loop, the play dispatcher with the user's time-out and substitution requests, the
 // inbound, the start of a possession with its steal and turnover rolls, and the shooter choice.
 #include <array>
+#include <bit>
 #include <string>
 #include <string_view>
 
@@ -258,14 +259,13 @@ void Match::offense(const Value& side, const std::array<Hot*, 5>& five,
     }
   }
   const int d = 1 + app.random.R(1000);
-  // Slot 4 takes every draw the bands before it leave, also when the weights cannot be
-  // compared.
-  int shooter = OnCourt - 1;
+  // The first band that holds the draw; slot 4 takes every draw the bands before it leave,
+  // also when the weights cannot be compared. One bit a band, so the pick takes no branch on
+  // the draw.
+  unsigned holds = 1u << (OnCourt - 1);
   for (int s = 0; s < OnCourt - 1; ++s)
-    if (d <= bands.ends[static_cast<std::size_t>(s)]) {
-      shooter = s;
-      break;
-    }
+    holds |= static_cast<unsigned>(d <= bands.ends[static_cast<std::size_t>(s)]) << s;
+  const int shooter = std::countr_zero(holds);
   const Value id = side.at(static_cast<std::size_t>(shooter));
   if (&side == &app.Home || &side == &app.Away)
     shoot(id, &side == &app.Home, shooter, true, five, defenders);

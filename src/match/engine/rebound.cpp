@@ -1,6 +1,7 @@
 // Who gets the ball when nobody holds it: the rebound after a miss, the loose ball after a
 // block.
 #include <array>
+#include <bit>
 
 #include "app/franchise_app.h"
 #include "match/engine/sides.h"
@@ -32,41 +33,30 @@ void Match::rebound() {
   double sum = 0;
   for (const bool home : {true, false}) {
     const bool shooting = home == shotHome;
+    const double Hot::*rate = shooting ? &Hot::offRebRate : &Hot::defRebRate;
     const bool user = userSideIs(home);
     const auto five = court(lineup(app, home));
+    double* w = &weight[home ? 0 : OnCourt];
     for (int s = 0; s < OnCourt; ++s) {
-      const Hot& h = *five[static_cast<std::size_t>(s)];
-      double& w = weight[static_cast<std::size_t>(home ? s : OnCourt + s)];
-      w = shooting ? h.offRebRate : h.defRebRate;
-      if (user) w *= 1 + mod(home, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
-      sum += w;
+      w[s] = five[static_cast<std::size_t>(s)]->*rate;
+      if (user) w[s] *= 1 + mod(home, shooting ? TeamOffRebMod : TeamDefRebMod) / 300;
+      sum += w[s];
     }
   }
   const double u = 1000 / sum;
 
-  // Bands in the order home 0-4, away 0-4; a draw equal to the end of the home bands goes to
-  // the away side, and away slot 4 takes every draw left.
-  int pick = OnFloor - 1;
+  // Bands in the order home 0-4, away 0-4: the first that holds the draw takes it. Home slot 4's
+  // band is open at its end, so a draw equal to the end of the home bands goes to the away side,
+  // and away slot 4 takes every draw left. One bit a band, so the pick takes no branch on the
+  // draw.
+  unsigned holds = 1u << (OnFloor - 1);
   double end = 0;
-  for (int i = 0; i < OnCourt - 1 && pick == OnFloor - 1; ++i) {
+  for (int i = 0; i < OnFloor - 1; ++i) {
     end += weight[static_cast<std::size_t>(i)] * u;
-    if (d <= end) pick = i;
+    const bool held = i == OnCourt - 1 ? d < end : d <= end;
+    holds |= static_cast<unsigned>(held) << i;
   }
-  if (pick == OnFloor - 1) {
-    end += weight[OnCourt - 1] * u;
-    const double H = end;
-    if (d < H) {
-      pick = OnCourt - 1;
-    } else {
-      for (int i = OnCourt; i < OnFloor - 1; ++i) {
-        end += weight[static_cast<std::size_t>(i)] * u;
-        if (d <= end) {
-          pick = i;
-          break;
-        }
-      }
-    }
-  }
+  const int pick = std::countr_zero(holds);
 
   const bool reboundHome = pick < OnCourt;
   Value& rebounder = record(app, onFloor(app, pick));

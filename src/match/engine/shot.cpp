@@ -1,5 +1,6 @@
 // One shot: assist, a foul before the shot, two or three, block, a foul on the shot and the
 // make, with the bookings, the streaks, the play text and the next play.
+#include <array>
 #include <string_view>
 
 #include "app/franchise_app.h"
@@ -72,12 +73,20 @@ void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt,
 
   // 6. Assist, and 7. the defender who fouls before the shot, if any.
   Random& random = app.random;
+  // The matched defender's foul draws count half: a factor per slot instead of a test in the
+  // loops, since the shooter's slot is a coin toss for the branch predictor. Halving is exact,
+  // so f * 0.5 is f / 2.
+  std::array<double, OnCourt> halved;
+  halved.fill(1);
+  halved[static_cast<std::size_t>(slot)] = 0.5;
   int assistSlot = -1, foulSlot = -1;
   {
     Random::Run draws(random);
     const double assistReach = 1600 + 2 * mod(home, TeamAssistMod);
-    for (int s = 0; s < OnCourt; ++s) {
-      if (s == slot) continue;
+    // The others in slot order: the k-th of them stands in slot k, or k + 1 from the
+    // shooter's slot on.
+    for (int k = 0; k < OnCourt - 1; ++k) {
+      const int s = k + (k >= slot);
       const int a = draws.R(1000);
       if (attackers[static_cast<std::size_t>(s)]->assistRate * assistReach > a) {
         assistSlot = s;
@@ -87,17 +96,13 @@ void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt,
     }
     const int foulFrom = app.possesion ? 0 : 1;
     for (int s = 0; s < OnCourt; ++s) {
-      double f = foulFrom + draws.R(1000);
-      if (s == slot) f /= 2;
+      const double f = (foulFrom + draws.R(1000)) * halved[static_cast<std::size_t>(s)];
       if (f < defenders[static_cast<std::size_t>(s)]->foulBar) {
         foulSlot = s;
         break;
       }
     }
   }
-
-  Value* assister =
-      assistSlot >= 0 ? &record(app, attack.at(static_cast<std::size_t>(assistSlot))) : nullptr;
 
   // 7. A foul before the shot ends it with no attempt.
   if (foulSlot >= 0) {
@@ -130,7 +135,9 @@ void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt,
     const int c = 1 + draws.R(1000);
     three = S.threeShare * 1000 > c;
     const double blockMod = mod(!home, TeamBlockMod);
-    const double blockReach = three ? 150 + blockMod : 500 + 2 * blockMod;
+    // Both reaches, picked by the kind of shot without a branch on the draw.
+    const std::array<double, 2> reaches = {500 + 2 * blockMod, 150 + blockMod};
+    const double blockReach = reaches[three];
     for (int s = 0; s < OnCourt; ++s) {
       const int b = 1 + draws.R(1000);
       if (defenders[static_cast<std::size_t>(s)]->blockRate * blockReach > b) {
@@ -138,11 +145,18 @@ void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt,
         break;
       }
     }
-    if (blockSlot < 0) {
-      double f = three ? 1 + draws.R(1000) : 0;
+    if (blockSlot < 0 && three) {
+      double f = 1 + draws.R(1000);
       for (int s = 0; s < OnCourt; ++s) {
-        if (!three) f = 1 + draws.R(1000);
-        if (s == slot) f /= 2;
+        f *= halved[static_cast<std::size_t>(s)];
+        if (f < defenders[static_cast<std::size_t>(s)]->shotFoulBar) {
+          foulSlot = s;
+          break;
+        }
+      }
+    } else if (blockSlot < 0) {
+      for (int s = 0; s < OnCourt; ++s) {
+        const double f = (1 + draws.R(1000)) * halved[static_cast<std::size_t>(s)];
         if (f < defenders[static_cast<std::size_t>(s)]->shotFoulBar) {
           foulSlot = s;
           break;
@@ -183,7 +197,9 @@ void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt,
   // 9.3 / 10.3 The make roll; a tired shooter finds it harder.
   double m = 1 + random.R(1000) + D;
   const double energy = S.energy;
-  if (energy < 70) m += (70 - energy) * (three ? 2.5 : 3);
+  // Adding nothing for a fresh shooter leaves every comparison with m as it was.
+  const double tiredBy = three ? 2.5 : 3;
+  m += energy < 70 ? (70 - energy) * tiredBy : 0.0;
   bool made;
   if (three) {
     if (againstUser) F += mod(!home, TeamOpp3PtMakeMod);
@@ -193,21 +209,24 @@ void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt,
     made = S.insideMake * (F + col(shooter, PlayerInsideHotCold)) > m;
   }
 
-  // The play text: the shot, the foul on it, and on a make the assist.
-  const std::string_view outcome = three ? (made ? " Makes a 3PT"sv : " Misses a 3PT"sv)
-                                         : (made ? " Makes a FG"sv : " Misses a FG"sv);
-  playText_().name(shooter) << outcome;
-  if (fouled) {
-    playText_ << ". Shooting foul on ";
-    playText_.name(*fouler) << ". Team Fouls: " << teamFouls;
-  }
-  if (made && assister) {
-    playText_ << ", Assist by ";
-    playText_.name(*assister);
-  }
-  playText_.into(app.VarGameText);
-
+  // The play text: the shot, the foul on it, and on a make the assist. The make is a coin
+  // toss, so everything that follows it hangs on one test of it.
+  auto shootingFoul = [&] {
+    if (fouled) {
+      playText_ << ". Shooting foul on ";
+      playText_.name(*fouler) << ". Team Fouls: " << teamFouls;
+    }
+  };
   if (made) {
+    playText_().name(shooter) << (three ? " Makes a 3PT"sv : " Makes a FG"sv);
+    shootingFoul();
+    Value* assister = nullptr;
+    if (assistSlot >= 0) {
+      assister = &record(app, attack.at(static_cast<std::size_t>(assistSlot)));
+      playText_ << ", Assist by ";
+      playText_.name(*assister);
+    }
+    playText_.into(app.VarGameText);
     add(shooter, PlayerGameFGA, 1);
     add(shooter, PlayerGameFGM, 1);
     if (three) {
@@ -224,6 +243,9 @@ void Match::shoot(const Value& shooterId, bool home, int slot, bool onCourt,
       setPlay(Play::Inbound);
     }
   } else {
+    playText_().name(shooter) << (three ? " Misses a 3PT"sv : " Misses a FG"sv);
+    shootingFoul();
+    playText_.into(app.VarGameText);
     if (fouled) {
       awardFreeThrows(shooterId, three ? 3 : 2);
     } else {
