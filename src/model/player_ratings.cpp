@@ -113,7 +113,7 @@ bool WriteRatingBack(Value& p, Rating rating, double r) {
 }
 
 StatlineScale StatlineScaleOf(const Value& p) {
-  return {col(p, PlayerStatlineGames), col(p, PlayerStatlineMinutes)};
+  return {{1, col(p, PlayerStatlineGames), col(p, PlayerStatlineMinutes)}};
 }
 
 std::optional<Rating> RatingOfFormList(int formColumn) {

@@ -43,10 +43,12 @@ double RatingFrom(const Value& player, Rating rating);
 // ShootingTendency has no inverse. Returns false, writing nothing, when there is no inverse or
 // the result is not a finite number.
 bool WriteRatingBack(Value& player, Rating rating, double r);
-// The statline's games and minutes, which the attempt and per-minute scales multiply by.
+// The statline's games and minutes, which the attempt and per-minute scales multiply by, after
+// the factor 1 of the scales that need neither (in the order of the write-backs' factors).
 struct StatlineScale {
-  double games;
-  double minutes;
+  std::array<double, 3> factors;
+  double games() const { return factors[1]; }
+  double minutes() const { return factors[2]; }
 };
 StatlineScale StatlineScaleOf(const Value& player);
 // The same write-back with games and minutes read beforehand: a development writes back after
@@ -89,6 +91,7 @@ namespace detail {
 // the statline's games or its minutes. Times 1 and over 1 change no bit, so each write-back
 // computes its own formula in its own order, with no branch on which rating it is. Shooting
 // Tendency has no inverse; Ball Security divides the assists by the rating instead.
+// The factors' order is that of StatlineScale::factors.
 enum class Factor : std::uint8_t { One, Games, Minutes };
 struct Inverse {
   int column;
@@ -123,11 +126,11 @@ inline bool WriteRatingBack(Value& player, Rating rating, double r, const Statli
   const auto index = static_cast<std::size_t>(rating);
   if (index >= detail::kInverses.size() || detail::kInverses[index].column < 0) return false;
   const detail::Inverse& inverse = detail::kInverses[index];
-  const std::array<double, 3> factors = {1, scale.games, scale.minutes};
   const double v = rating == Rating::BallSecurity
                        ? player.at(PlayerStatlineAST).num() * 19 / r
-                       : r * factors[static_cast<std::size_t>(inverse.first)] *
-                             factors[static_cast<std::size_t>(inverse.second)] / inverse.divisor;
+                       : r * scale.factors[static_cast<std::size_t>(inverse.first)] *
+                             scale.factors[static_cast<std::size_t>(inverse.second)] /
+                             inverse.divisor;
   // A turnover figure of infinity or a NaN statline would poison every later rating.
   if (!std::isfinite(v)) return false;
   player[static_cast<std::size_t>(inverse.column)] = v;
