@@ -155,8 +155,13 @@ class StoreOnWorkers : public ::testing::TestWithParam<const char*> {
     if (memory()) return std::make_unique<store::MemoryStore>(disk);
     return openFile(dir.file("QX27.sqlite"));
   }
+  // A second store of the same kind, with contents of its own.
+  std::unique_ptr<store::KeyValueStore> openOther() {
+    if (memory()) return std::make_unique<store::MemoryStore>(otherDisk);
+    return openFile(dir.file("other.sqlite"));
+  }
   TempDir dir;
-  store::MemoryStore disk;
+  store::MemoryStore disk, otherDisk;
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreOnWorkers, ::testing::Values("Memory", "Sqlite"),
@@ -189,6 +194,73 @@ TEST_P(StoreOnWorkers, AStoreOpenedAgainGivesBackEverySave) {
   ASSERT_TRUE(players && back);
   EXPECT_TRUE(SameBits(league, *players));
   EXPECT_TRUE(SameBits(coaches, *back));
+}
+
+// A save handed over in one go stores what the same sets one after another store: the large
+// list, lists too small to share out, rows, whole keys and a key set twice; and a value that
+// cannot be encoded fails the save naming the first such key, whichever way it was handed over.
+TEST_P(StoreOnWorkers, KeysSetTogetherStoreWhatKeysSetOneByOneStore) {
+  Value league = League();
+  Value coaches = Value::emptyList();
+  for (int i = 0; i < 40; ++i) coaches.push(Record(i, 2));
+  Value rows = Value::emptyList();
+  for (int i = 0; i < 300; ++i) rows.push(Value{i % 30, (i + 7) % 30, "", i % 3 == 0});
+  Value globals = Value{"Regular Season", 3, Value{1, 2}};
+  auto one = open();
+  auto together = openOther();
+  const std::vector<std::string> keys = {"players1", "Coaches1", "Schedule1", "GameVariables1"};
+  auto compare = [&](const std::string& when) {
+    for (const std::string& key : keys) {
+      std::optional<Value> a = one->get(key), b = together->get(key);
+      ASSERT_TRUE(a && b) << key << " " << when;
+      EXPECT_TRUE(SameBits(*a, *b)) << key << " " << when;
+    }
+  };
+  for (int day = 1; day <= 3; ++day) {
+    PlayADay(league, day);
+    coaches[day][3] = day;
+    rows[day * 10][2] = std::to_string(90 + day);
+    globals[1] = day;
+    one->set("players1", league);
+    one->set("Coaches1", coaches);
+    one->set("Schedule1", rows);
+    one->set("GameVariables1", globals);
+    together->setAll({{"players1", &league},
+                      {"Coaches1", &coaches},
+                      {"Schedule1", &rows},
+                      {"GameVariables1", &globals}});
+    ASSERT_TRUE(one->flush()) << "day " << day;
+    ASSERT_TRUE(together->flush()) << "day " << day;
+    if (memory()) {
+      EXPECT_EQ(static_cast<store::MemoryStore&>(*one).partsWrittenByLastFlush(),
+                static_cast<store::MemoryStore&>(*together).partsWrittenByLastFlush());
+    }
+    compare("day " + std::to_string(day));
+  }
+
+  // A key set twice in one go ends as its second value.
+  Value first = Value{1, 2, 3};
+  together->setAll(
+      {{"GameVariables1", &first}, {"Coaches1", &coaches}, {"GameVariables1", &globals}});
+  one->set("GameVariables1", globals);
+  ASSERT_TRUE(one->flush());
+  ASSERT_TRUE(together->flush());
+  compare("after a key set twice");
+
+  Value broken = league;
+  broken[kLeague / 2][kForm] = NestedTooDeep();
+  Value brokenRows = rows;
+  brokenRows[5] = Value{NestedTooDeep()};
+  one->set("Coaches1", coaches);
+  one->set("Schedule1", brokenRows);
+  one->set("players1", broken);
+  together->setAll({{"Coaches1", &coaches}, {"Schedule1", &brokenRows}, {"players1", &broken}});
+  const store::Status a = one->flush(), b = together->flush();
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(b);
+  EXPECT_EQ(a.message, b.message);
+  EXPECT_NE(a.message.find("Schedule1"), std::string::npos) << a.message;
+  compare("after a failed save");
 }
 
 }  // namespace

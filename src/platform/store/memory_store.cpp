@@ -117,47 +117,87 @@ std::optional<Value> MemoryStore::get(const std::string& key, std::string* error
 }
 
 void MemoryStore::set(const std::string& key, const Value& value) {
-  Handle& h = *handle_;
-  h.begin(disk_->commits);
-  auto fail = [&] {
-    if (h.stagingError.empty()) h.stagingError = "value under key " + key + " nests too deep";
-  };
-  const auto c = disk_->committed.find(key);
-  const Disk::Held* held = c == disk_->committed.end() ? nullptr : &c->second;
-  auto s = h.staged.find(key);
-  Staged* prior = s == h.staged.end() ? nullptr : &s->second;
-  Staged next;
-  next.base = prior ? prior->base : held ? held->commits : 0;
-  if (!keptInParts(value)) {
-    h.copies.erase(key);
-    std::optional<std::string> bytes = encode(value);
-    if (!bytes) return fail();
-    next.bytes = std::move(*bytes);
-    h.staged[key] = std::move(next);
+  setAll({{key, &value}});
+}
+
+void MemoryStore::setAll(const std::vector<Write>& writes) {
+  // Keys planned together must be distinct: a key set twice sees its own first write.
+  if (writes.size() > 1 && !eachKeyOnce(writes)) {
+    for (const Write& w : writes) setAll({w});
     return;
   }
-  // The parts a read sees now: those this save staged, over those committed.
-  std::size_t heldCount = 0;
-  if (prior)
-    heldCount = prior->removed || !prior->inParts ? 0 : prior->parts.size();
-  else if (held && held->inParts)
-    heldCount = held->parts.size();
-  const HeldPart heldPart = [&](std::size_t i) -> std::optional<std::string> {
-    if (prior && prior->parts[i]) return *prior->parts[i];
-    if (held && held->inParts && i < held->parts.size()) return held->parts[i];
-    return std::nullopt;
+  Handle& h = *handle_;
+  h.begin(disk_->commits);
+  // A key that cannot be encoded is staged not at all; the first of them in order is reported.
+  const Write* firstFailed = nullptr;
+  auto fail = [&](const Write& w) {
+    if (!firstFailed || &w < firstFailed) firstFailed = &w;
   };
-  std::optional<PartWrites> writes =
-      planParts(value, heldCount, h.copies[key], heldPart, h.workers);
-  if (!writes) return fail();
-  next.inParts = true;
-  next.bytes = std::move(writes->head);
-  next.parts.resize(writes->count);
-  if (heldCount > 0 && prior)
-    for (std::size_t i = 0; i < std::min(heldCount, writes->count); ++i)
-      next.parts[i] = std::move(prior->parts[i]);
-  for (auto& [i, bytes] : writes->changed) next.parts[i] = std::move(bytes);
-  h.staged[key] = std::move(next);
+  auto reportFailure = [&] {
+    if (firstFailed && h.stagingError.empty())
+      h.stagingError = "value under key " + firstFailed->key + " nests too deep";
+  };
+  // The keys kept in parts, planned together once every one is known.
+  struct InParts {
+    const Write* write;
+    Staged next;
+    Staged* prior;
+    std::size_t heldCount;
+  };
+  std::vector<InParts> inParts;
+  std::vector<PartPlan> plans;
+  for (const Write& w : writes) {
+    const auto c = disk_->committed.find(w.key);
+    const Disk::Held* held = c == disk_->committed.end() ? nullptr : &c->second;
+    auto s = h.staged.find(w.key);
+    Staged* prior = s == h.staged.end() ? nullptr : &s->second;
+    Staged next;
+    next.base = prior ? prior->base : held ? held->commits : 0;
+    if (!keptInParts(*w.value)) {
+      h.copies.erase(w.key);
+      std::optional<std::string> bytes = encode(*w.value);
+      if (!bytes) {
+        fail(w);
+        continue;
+      }
+      next.bytes = std::move(*bytes);
+      h.staged[w.key] = std::move(next);
+      continue;
+    }
+    // The parts a read sees now: those this save staged, over those committed.
+    std::size_t heldCount = 0;
+    if (prior)
+      heldCount = prior->removed || !prior->inParts ? 0 : prior->parts.size();
+    else if (held && held->inParts)
+      heldCount = held->parts.size();
+    HeldPart heldPart = [prior, held](std::size_t i) -> std::optional<std::string> {
+      if (prior && prior->parts[i]) return *prior->parts[i];
+      if (held && held->inParts && i < held->parts.size()) return held->parts[i];
+      return std::nullopt;
+    };
+    inParts.push_back({&w, std::move(next), prior, heldCount});
+    plans.push_back({w.value, heldCount, &h.copies[w.key], std::move(heldPart)});
+  }
+  if (plans.empty()) return reportFailure();
+  std::vector<std::optional<PartWrites>> planned = planAllParts(plans, h.workers);
+  for (std::size_t k = 0; k < inParts.size(); ++k) {
+    InParts& key = inParts[k];
+    std::optional<PartWrites>& writes = planned[k];
+    if (!writes) {
+      fail(*key.write);
+      continue;
+    }
+    Staged& next = key.next;
+    next.inParts = true;
+    next.bytes = std::move(writes->head);
+    next.parts.resize(writes->count);
+    if (key.heldCount > 0 && key.prior)
+      for (std::size_t i = 0; i < std::min(key.heldCount, writes->count); ++i)
+        next.parts[i] = std::move(key.prior->parts[i]);
+    for (auto& [i, bytes] : writes->changed) next.parts[i] = std::move(bytes);
+    h.staged[key.write->key] = std::move(next);
+  }
+  reportFailure();
 }
 
 void MemoryStore::keep(const std::string& key, const Value& value) {

@@ -4,8 +4,9 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
-
-#include "platform/store/store.h"
+#include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace qx::store {
 
@@ -267,37 +268,86 @@ bool syncCopy(Value& copy, const Value& now) {
 
 std::optional<PartWrites> planParts(const Value& list, std::size_t held, PartCopies& copies,
                                     const HeldPart& heldPart, Workers& workers) {
-  PartWrites out;
-  const List& elements = list.items();
-  out.count = elements.size();
-  if (!encodeListHead(out.count, out.head)) return std::nullopt;
-  copies.resize(std::min(copies.size(), held));
-  copies.resize(out.count);
-  // Each element touches only its own copy: ranges of them run on the workers, each with its
-  // own scratch, and what to write is gathered here in order. The store is read only here, by
-  // the caller, since a file store's connection serves one thread.
-  std::vector<Step> steps(out.count);
+  return std::move(planAllParts({{&list, held, &copies, heldPart}}, workers).front());
+}
+
+bool eachKeyOnce(const std::vector<KeyValueStore::Write>& writes) {
+  std::unordered_set<std::string_view> seen;
+  for (const KeyValueStore::Write& w : writes)
+    if (!seen.insert(w.key).second) return false;
+  return true;
+}
+
+std::vector<std::optional<PartWrites>> planAllParts(const std::vector<PartPlan>& plans,
+                                                    Workers& workers) {
+  // Each element touches only its own copy: ranges of them run on the workers, each thread with
+  // its own scratch, and what to write is gathered here in order. The store is read only here,
+  // by the caller, since a file store's connection serves one thread.
+  struct Range {
+    std::size_t plan, begin, end;
+  };
+  std::vector<std::optional<PartWrites>> out(plans.size());
+  std::vector<std::size_t> firstStep(plans.size() + 1, 0);
+  std::vector<Range> whole, shared;
+  for (std::size_t k = 0; k < plans.size(); ++k) {
+    const PartPlan& plan = plans[k];
+    const List& elements = plan.list->items();
+    PartWrites writes;
+    writes.count = elements.size();
+    firstStep[k + 1] = firstStep[k];
+    if (!encodeListHead(writes.count, writes.head)) continue;
+    PartCopies& copies = *plan.copies;
+    copies.resize(std::min(copies.size(), plan.held));
+    copies.resize(writes.count);
+    firstStep[k + 1] += writes.count;
+    if (!worthTheWorkers(elements)) {
+      if (writes.count > 0) whole.push_back({k, 0, writes.count});
+    } else {
+      for (std::size_t begin = 0; begin < writes.count; begin += kElementsARange)
+        shared.push_back({k, begin, std::min(writes.count, begin + kElementsARange)});
+    }
+    out[k] = std::move(writes);
+  }
+  // The whole lists are taken first, so that they run beside the shared ranges, not after them.
+  std::vector<Range> ranges = std::move(whole);
+  ranges.insert(ranges.end(), shared.begin(), shared.end());
+  std::vector<Step> steps(firstStep.back());
   std::vector<Scratch> scratch(workers.threads());
-  std::atomic<bool> failed{false};
-  const std::size_t grain = worthTheWorkers(elements) ? kElementsARange : out.count;
-  workers.forRanges(out.count, grain, [&](std::size_t begin, std::size_t end, std::size_t thread) {
-    for (std::size_t i = begin; i < end && !failed.load(std::memory_order_relaxed); ++i) {
+  std::unique_ptr<std::atomic<bool>[]> failed(new std::atomic<bool>[plans.size()]());
+  workers.forRanges(ranges.size(), 1, [&](std::size_t r, std::size_t, std::size_t thread) {
+    const Range& range = ranges[r];
+    std::atomic<bool>& planFailed = failed[range.plan];
+    const PartPlan& plan = plans[range.plan];
+    const List& elements = plan.list->items();
+    PartCopies& copies = *plan.copies;
+    Step* planSteps = steps.data() + firstStep[range.plan];
+    for (std::size_t i = range.begin; i < range.end && !planFailed.load(std::memory_order_relaxed);
+         ++i) {
       const std::optional<Step> step = stepOf(copies[i], elements[i], scratch[thread]);
       if (!step) {
-        failed.store(true, std::memory_order_relaxed);
+        planFailed.store(true, std::memory_order_relaxed);
         return;
       }
-      steps[i] = *step;
+      planSteps[i] = *step;
     }
   });
-  if (failed.load(std::memory_order_relaxed)) {
-    copies.clear();
-    return std::nullopt;
-  }
-  for (std::size_t i = 0; i < out.count; ++i) {
-    if (steps[i] == Step::Keep) continue;
-    if (steps[i] == Step::Compare && i < held && heldPart(i) == copies[i].bytes) continue;
-    out.changed.emplace_back(i, copies[i].bytes);
+  for (std::size_t k = 0; k < plans.size(); ++k) {
+    if (!out[k]) continue;
+    PartCopies& copies = *plans[k].copies;
+    if (failed[k].load(std::memory_order_relaxed)) {
+      copies.clear();
+      out[k].reset();
+      continue;
+    }
+    const Step* planSteps = steps.data() + firstStep[k];
+    PartWrites& writes = *out[k];
+    for (std::size_t i = 0; i < writes.count; ++i) {
+      if (planSteps[i] == Step::Keep) continue;
+      if (planSteps[i] == Step::Compare && i < plans[k].held &&
+          plans[k].heldPart(i) == copies[i].bytes)
+        continue;
+      writes.changed.emplace_back(i, copies[i].bytes);
+    }
   }
   return out;
 }

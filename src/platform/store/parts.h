@@ -15,6 +15,7 @@
 
 #include "core/value.h"
 #include "platform/store/codec.h"
+#include "platform/store/store.h"
 #include "platform/store/workers.h"
 
 namespace qx::store {
@@ -64,5 +65,22 @@ using HeldPart = std::function<std::optional<std::string>(std::size_t)>;
 // then dropped.
 std::optional<PartWrites> planParts(const Value& list, std::size_t held, PartCopies& copies,
                                     const HeldPart& heldPart, Workers& workers);
+
+// One key's list among several planned at once, with what planParts takes for it.
+struct PartPlan {
+  const Value* list = nullptr;
+  std::size_t held = 0;
+  PartCopies* copies = nullptr;
+  HeldPart heldPart;
+};
+
+// Plans several keys' lists in one job, each as planParts plans it: a list too small to share
+// out runs whole on one thread beside the others and beside the ranges of the large ones, so the
+// save's small keys no longer wait on the caller alone. One result per plan, in order.
+std::vector<std::optional<PartWrites>> planAllParts(const std::vector<PartPlan>& plans,
+                                                    Workers& workers);
+
+// Whether no key stands twice among the writes: only distinct keys are planned together.
+bool eachKeyOnce(const std::vector<KeyValueStore::Write>& writes);
 
 }  // namespace qx::store

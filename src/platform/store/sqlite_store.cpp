@@ -175,15 +175,13 @@ bool SqliteStore::setWhole(const std::string& key, const Value& value, const Sto
   return true;
 }
 
-bool SqliteStore::setInParts(const std::string& key, const Value& value, const Stored* before) {
-  // Of a key whose form is not known every part is written; of a known one, those that differ.
-  const std::size_t held = before && before->inParts ? before->parts : 0;
-  std::optional<PartWrites> writes = planParts(
-      value, held, copies_[key], [&](std::size_t i) { return heldPart(key, i); }, workers_);
+bool SqliteStore::setInParts(const std::string& key, std::optional<PartWrites>& writes,
+                             const Stored* before) {
   if (!writes) {
     if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
     return true;
   }
+  const std::size_t held = before && before->inParts ? before->parts : 0;
   Stored now;
   now.inParts = true;
   now.bytes = std::move(writes->head);
@@ -210,16 +208,47 @@ bool SqliteStore::setInParts(const std::string& key, const Value& value, const S
 }
 
 void SqliteStore::set(const std::string& key, const Value& value) {
-  if (!stagingError_.empty() || !openTransaction()) return;
-  const Stored* before = known(key);
-  const bool written =
-      keptInParts(value) ? setInParts(key, value, before) : setWhole(key, value, before);
-  if (!written) {
-    copies_.erase(key);
-    stagingFailed("writing key " + key);
+  setAll({{key, &value}});
+}
+
+void SqliteStore::setAll(const std::vector<Write>& writes) {
+  // Keys planned together must be distinct: a key set twice sees its own first write.
+  if (writes.size() > 1 && !eachKeyOnce(writes)) {
+    for (const Write& w : writes) setAll({w});
     return;
   }
-  setNow_.insert(key);
+  if (!stagingError_.empty() || !openTransaction()) return;
+  // The keys kept in parts are planned before any key is written: a plan reads only its own
+  // key's parts, which the writes of the others leave as they are. Of a key whose form is not
+  // known every part is written; of a known one, those that differ.
+  std::vector<const Stored*> before(writes.size());
+  std::vector<bool> inParts(writes.size());
+  std::vector<PartPlan> plans;
+  for (std::size_t k = 0; k < writes.size(); ++k) {
+    const std::string& key = writes[k].key;
+    before[k] = known(key);
+    inParts[k] = keptInParts(*writes[k].value);
+    if (!inParts[k]) continue;
+    const std::size_t held = before[k] && before[k]->inParts ? before[k]->parts : 0;
+    plans.push_back({writes[k].value, held, &copies_[key],
+                     [this, &key](std::size_t i) { return heldPart(key, i); }});
+  }
+  std::vector<std::optional<PartWrites>> planned;
+  if (!plans.empty()) planned = planAllParts(plans, workers_);
+  std::size_t plan = 0;
+  for (std::size_t k = 0; k < writes.size(); ++k) {
+    // After a failure nothing more is staged: the flush reports it and keeps the last save.
+    if (!stagingError_.empty()) return;
+    const std::string& key = writes[k].key;
+    const bool written = inParts[k] ? setInParts(key, planned[plan++], before[k])
+                                    : setWhole(key, *writes[k].value, before[k]);
+    if (!written) {
+      copies_.erase(key);
+      stagingFailed("writing key " + key);
+      return;
+    }
+    setNow_.insert(key);
+  }
 }
 
 void SqliteStore::keep(const std::string& key, const Value& value) {

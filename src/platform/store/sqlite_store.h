@@ -33,6 +33,7 @@ class SqliteStore final : public KeyValueStore {
   bool has(const std::string& key) override;
   std::optional<Value> get(const std::string& key, std::string* error) override;
   void set(const std::string& key, const Value& value) override;
+  void setAll(const std::vector<Write>& writes) override;
   void keep(const std::string& key, const Value& value) override;
   void remove(const std::string& key) override;
   Status flush() override;
@@ -57,7 +58,8 @@ class SqliteStore final : public KeyValueStore {
   // Drops what is known of the file when another connection has committed to it since.
   void forgetIfChangedElsewhere();
   bool setWhole(const std::string& key, const Value& value, const Stored* before);
-  bool setInParts(const std::string& key, const Value& value, const Stored* before);
+  // Writes a key's planned parts (nullopt: its value could not be encoded).
+  bool setInParts(const std::string& key, std::optional<PartWrites>& writes, const Stored* before);
   // The bytes of part i of key as the file holds them now, this save's writes included.
   std::optional<std::string> heldPart(const std::string& key, std::size_t i);
   // After a commit: the log is copied into the file and cut once it has grown past its bound.

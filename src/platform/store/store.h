@@ -36,6 +36,15 @@ class KeyValueStore {
   // Stages a write. A failure here (a value nested deeper than kMaxDepth, a refused write) is
   // kept and reported by the next flush, which then commits nothing.
   virtual void set(const std::string& key, const Value& value) = 0;
+  struct Write {
+    std::string key;
+    const Value* value = nullptr;
+  };
+  // Stages the writes as set() would, one after another. A store may encode them side by side:
+  // the large lists of a save and its small keys at once.
+  virtual void setAll(const std::vector<Write>& writes) {
+    for (const Write& w : writes) set(w.key, *w.value);
+  }
   // Stages value under key as set does, the caller vouching that it is the value of its last
   // set of key on this handle, and that this set's save reached the disk. A store that knows it
   // still holds those bytes (no failed save, removal or other handle's commit since) stages
@@ -78,6 +87,7 @@ class MemoryStore : public KeyValueStore {
   bool has(const std::string& key) override;
   std::optional<Value> get(const std::string& key, std::string* error = nullptr) override;
   void set(const std::string& key, const Value& value) override;
+  void setAll(const std::vector<Write>& writes) override;
   void keep(const std::string& key, const Value& value) override;
   void remove(const std::string& key) override;
   Status flush() override;
