@@ -137,7 +137,7 @@ void MemoryStore::setAll(const std::vector<Write>& writes) {
     if (firstFailed && h.stagingError.empty())
       h.stagingError = "value under key " + firstFailed->key + " nests too deep";
   };
-  // The keys kept in parts, planned together once every one is known.
+  // The keys, planned together once every one is known.
   struct InParts {
     const Write* write;
     Staged next;
@@ -146,6 +146,12 @@ void MemoryStore::setAll(const std::vector<Write>& writes) {
   };
   std::vector<InParts> inParts;
   std::vector<PartPlan> plans;
+  struct Whole {
+    const Write* write;
+    Staged next;
+  };
+  std::vector<Whole> wholes;
+  std::vector<WholePlan> wholePlans;
   for (const Write& w : writes) {
     const auto c = disk_->committed.find(w.key);
     const Disk::Held* held = c == disk_->committed.end() ? nullptr : &c->second;
@@ -155,13 +161,8 @@ void MemoryStore::setAll(const std::vector<Write>& writes) {
     next.base = prior ? prior->base : held ? held->commits : 0;
     if (!keptInParts(*w.value)) {
       h.copies.erase(w.key);
-      std::optional<std::string> bytes = encode(*w.value);
-      if (!bytes) {
-        fail(w);
-        continue;
-      }
-      next.bytes = std::move(*bytes);
-      h.staged[w.key] = std::move(next);
+      wholes.push_back({&w, std::move(next)});
+      wholePlans.push_back({w.value, std::nullopt});
       continue;
     }
     // The parts a read sees now: those this save staged, over those committed.
@@ -178,8 +179,15 @@ void MemoryStore::setAll(const std::vector<Write>& writes) {
     inParts.push_back({&w, std::move(next), prior, heldCount});
     plans.push_back({w.value, heldCount, &h.copies[w.key], std::move(heldPart)});
   }
-  if (plans.empty()) return reportFailure();
-  std::vector<std::optional<PartWrites>> planned = planAllParts(plans, h.workers);
+  std::vector<std::optional<PartWrites>> planned = planAllParts(plans, wholePlans, h.workers);
+  for (std::size_t k = 0; k < wholes.size(); ++k) {
+    if (!wholePlans[k].bytes) {
+      fail(*wholes[k].write);
+      continue;
+    }
+    wholes[k].next.bytes = std::move(*wholePlans[k].bytes);
+    h.staged[wholes[k].write->key] = std::move(wholes[k].next);
+  }
   for (std::size_t k = 0; k < inParts.size(); ++k) {
     InParts& key = inParts[k];
     std::optional<PartWrites>& writes = planned[k];

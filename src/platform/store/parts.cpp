@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -25,9 +26,10 @@ bool sameBits(double a, double b) {
 
 bool same(const Value& a, const Value& b);
 
-// The first position from i on, before end, where a and b are not both unset nor the same
-// number. Most cells of a record and every entry of a form history are such scalars: the walk
-// over them keeps to a loop of its own.
+// The first position from i on, before end, where a and b are not both unset, nor the same
+// number, nor the same text. Most cells of a record and every entry of a form history are such
+// scalars, and the rows of the schedule and the news are mostly texts: the walk over them keeps
+// to a loop of its own.
 std::size_t skipSameScalars(const Value* a, const Value* b, std::size_t i, std::size_t end) {
   const Value* const from = a;
   const Value* const stop = a + end;
@@ -36,6 +38,8 @@ std::size_t skipSameScalars(const Value* a, const Value* b, std::size_t i, std::
     if (k != b->kind()) break;
     if (k == Value::Kind::Number) {
       if (!sameBits(a->num(), b->num())) break;
+    } else if (k == Value::Kind::Text) {
+      if (a->str() != b->str()) break;
     } else if (k != Value::Kind::Unset) {
       break;
     }
@@ -268,7 +272,8 @@ bool syncCopy(Value& copy, const Value& now) {
 
 std::optional<PartWrites> planParts(const Value& list, std::size_t held, PartCopies& copies,
                                     const HeldPart& heldPart, Workers& workers) {
-  return std::move(planAllParts({{&list, held, &copies, heldPart}}, workers).front());
+  std::vector<WholePlan> none;
+  return std::move(planAllParts({{&list, held, &copies, heldPart}}, none, workers).front());
 }
 
 bool eachKeyOnce(const std::vector<KeyValueStore::Write>& writes) {
@@ -279,6 +284,7 @@ bool eachKeyOnce(const std::vector<KeyValueStore::Write>& writes) {
 }
 
 std::vector<std::optional<PartWrites>> planAllParts(const std::vector<PartPlan>& plans,
+                                                    std::vector<WholePlan>& wholes,
                                                     Workers& workers) {
   // Each element touches only its own copy: ranges of them run on the workers, each thread with
   // its own scratch, and what to write is gathered here in order. The store is read only here,
@@ -288,7 +294,7 @@ std::vector<std::optional<PartWrites>> planAllParts(const std::vector<PartPlan>&
   };
   std::vector<std::optional<PartWrites>> out(plans.size());
   std::vector<std::size_t> firstStep(plans.size() + 1, 0);
-  std::vector<Range> whole, shared;
+  std::vector<Range> alone, shared;
   for (std::size_t k = 0; k < plans.size(); ++k) {
     const PartPlan& plan = plans[k];
     const List& elements = plan.list->items();
@@ -301,26 +307,37 @@ std::vector<std::optional<PartWrites>> planAllParts(const std::vector<PartPlan>&
     copies.resize(writes.count);
     firstStep[k + 1] += writes.count;
     if (!worthTheWorkers(elements)) {
-      if (writes.count > 0) whole.push_back({k, 0, writes.count});
+      if (writes.count > 0) alone.push_back({k, 0, writes.count});
     } else {
       for (std::size_t begin = 0; begin < writes.count; begin += kElementsARange)
         shared.push_back({k, begin, std::min(writes.count, begin + kElementsARange)});
     }
     out[k] = std::move(writes);
   }
-  // The whole lists are taken first, so that they run beside the shared ranges, not after them.
-  std::vector<Range> ranges = std::move(whole);
+  // The keys and lists taken whole go first, so that they run beside the shared ranges, not
+  // after them; a range past the plans is the key kept whole of that number.
+  std::vector<Range> ranges;
+  for (std::size_t w = 0; w < wholes.size(); ++w) ranges.push_back({plans.size() + w, 0, 0});
+  ranges.insert(ranges.end(), alone.begin(), alone.end());
   ranges.insert(ranges.end(), shared.begin(), shared.end());
   std::vector<Step> steps(firstStep.back());
+  // The bytes of the elements to write, copied out where they were encoded.
+  std::vector<std::string> written(firstStep.back());
   std::vector<Scratch> scratch(workers.threads());
   std::unique_ptr<std::atomic<bool>[]> failed(new std::atomic<bool>[plans.size()]());
   workers.forRanges(ranges.size(), 1, [&](std::size_t r, std::size_t, std::size_t thread) {
     const Range& range = ranges[r];
+    if (range.plan >= plans.size()) {
+      WholePlan& key = wholes[range.plan - plans.size()];
+      key.bytes = encode(*key.value);
+      return;
+    }
     std::atomic<bool>& planFailed = failed[range.plan];
     const PartPlan& plan = plans[range.plan];
     const List& elements = plan.list->items();
     PartCopies& copies = *plan.copies;
     Step* planSteps = steps.data() + firstStep[range.plan];
+    std::string* planWritten = written.data() + firstStep[range.plan];
     for (std::size_t i = range.begin; i < range.end && !planFailed.load(std::memory_order_relaxed);
          ++i) {
       const std::optional<Step> step = stepOf(copies[i], elements[i], scratch[thread]);
@@ -329,6 +346,7 @@ std::vector<std::optional<PartWrites>> planAllParts(const std::vector<PartPlan>&
         return;
       }
       planSteps[i] = *step;
+      if (*step == Step::Write) planWritten[i] = copies[i].bytes;
     }
   });
   for (std::size_t k = 0; k < plans.size(); ++k) {
@@ -340,12 +358,15 @@ std::vector<std::optional<PartWrites>> planAllParts(const std::vector<PartPlan>&
       continue;
     }
     const Step* planSteps = steps.data() + firstStep[k];
+    std::string* planWritten = written.data() + firstStep[k];
     PartWrites& writes = *out[k];
     for (std::size_t i = 0; i < writes.count; ++i) {
       if (planSteps[i] == Step::Keep) continue;
-      if (planSteps[i] == Step::Compare && i < plans[k].held &&
-          plans[k].heldPart(i) == copies[i].bytes)
+      if (planSteps[i] == Step::Write) {
+        writes.changed.emplace_back(i, std::move(planWritten[i]));
         continue;
+      }
+      if (i < plans[k].held && plans[k].heldPart(i) == copies[i].bytes) continue;
       writes.changed.emplace_back(i, copies[i].bytes);
     }
   }

@@ -74,10 +74,18 @@ struct PartPlan {
   HeldPart heldPart;
 };
 
-// Plans several keys' lists in one job, each as planParts plans it: a list too small to share
-// out runs whole on one thread beside the others and beside the ranges of the large ones, so the
-// save's small keys no longer wait on the caller alone. One result per plan, in order.
+// A key kept whole, encoded in the same job: its bytes, nullopt when it cannot be encoded.
+struct WholePlan {
+  const Value* value = nullptr;
+  std::optional<std::string> bytes;
+};
+
+// Plans several keys' lists in one job, each as planParts plans it, and encodes the keys kept
+// whole: a list too small to share out runs on one thread beside the others and beside the
+// ranges of the large ones, so the save's small keys no longer wait on the caller alone. One
+// result per plan, in order.
 std::vector<std::optional<PartWrites>> planAllParts(const std::vector<PartPlan>& plans,
+                                                    std::vector<WholePlan>& wholes,
                                                     Workers& workers);
 
 // Whether no key stands twice among the writes: only distinct keys are planned together.

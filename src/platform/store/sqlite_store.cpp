@@ -152,9 +152,9 @@ std::optional<std::string> SqliteStore::heldPart(const std::string& key, std::si
   return use.columnBytes(0);
 }
 
-bool SqliteStore::setWhole(const std::string& key, const Value& value, const Stored* before) {
+bool SqliteStore::setWhole(const std::string& key, std::optional<std::string>& bytes,
+                           const Stored* before) {
   copies_.erase(key);
-  std::optional<std::string> bytes = encode(value);
   if (!bytes) {
     if (stagingError_.empty()) stagingError_ = "value under key " + key + " nests too deep";
     return true;
@@ -218,30 +218,33 @@ void SqliteStore::setAll(const std::vector<Write>& writes) {
     return;
   }
   if (!stagingError_.empty() || !openTransaction()) return;
-  // The keys kept in parts are planned before any key is written: a plan reads only its own
-  // key's parts, which the writes of the others leave as they are. Of a key whose form is not
-  // known every part is written; of a known one, those that differ.
+  // Every key is encoded or planned before any is written: a plan reads only its own key's
+  // parts, which the writes of the others leave as they are. Of a key whose form is not known
+  // every part is written; of a known one, those that differ.
   std::vector<const Stored*> before(writes.size());
   std::vector<bool> inParts(writes.size());
   std::vector<PartPlan> plans;
+  std::vector<WholePlan> wholes;
   for (std::size_t k = 0; k < writes.size(); ++k) {
     const std::string& key = writes[k].key;
     before[k] = known(key);
     inParts[k] = keptInParts(*writes[k].value);
-    if (!inParts[k]) continue;
+    if (!inParts[k]) {
+      wholes.push_back({writes[k].value, std::nullopt});
+      continue;
+    }
     const std::size_t held = before[k] && before[k]->inParts ? before[k]->parts : 0;
     plans.push_back({writes[k].value, held, &copies_[key],
                      [this, &key](std::size_t i) { return heldPart(key, i); }});
   }
-  std::vector<std::optional<PartWrites>> planned;
-  if (!plans.empty()) planned = planAllParts(plans, workers_);
-  std::size_t plan = 0;
+  std::vector<std::optional<PartWrites>> planned = planAllParts(plans, wholes, workers_);
+  std::size_t plan = 0, whole = 0;
   for (std::size_t k = 0; k < writes.size(); ++k) {
     // After a failure nothing more is staged: the flush reports it and keeps the last save.
     if (!stagingError_.empty()) return;
     const std::string& key = writes[k].key;
     const bool written = inParts[k] ? setInParts(key, planned[plan++], before[k])
-                                    : setWhole(key, *writes[k].value, before[k]);
+                                    : setWhole(key, wholes[whole++].bytes, before[k]);
     if (!written) {
       copies_.erase(key);
       stagingFailed("writing key " + key);

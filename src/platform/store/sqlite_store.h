@@ -57,7 +57,8 @@ class SqliteStore final : public KeyValueStore {
   const Stored* known(const std::string& key) const;
   // Drops what is known of the file when another connection has committed to it since.
   void forgetIfChangedElsewhere();
-  bool setWhole(const std::string& key, const Value& value, const Stored* before);
+  // Writes a key kept whole (bytes nullopt: its value could not be encoded).
+  bool setWhole(const std::string& key, std::optional<std::string>& bytes, const Stored* before);
   // Writes a key's planned parts (nullopt: its value could not be encoded).
   bool setInParts(const std::string& key, std::optional<PartWrites>& writes, const Stored* before);
   // The bytes of part i of key as the file holds them now, this save's writes included.
