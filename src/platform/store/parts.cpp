@@ -30,7 +30,8 @@ bool same(const Value& a, const Value& b);
 // number, nor the same text. Most cells of a record and every entry of a form history are such
 // scalars, and the rows of the schedule and the news are mostly texts: the walk over them keeps
 // to a loop of its own.
-std::size_t skipSameScalars(const Value* a, const Value* b, std::size_t i, std::size_t end) {
+[[gnu::always_inline]] inline std::size_t skipSameScalars(const Value* a, const Value* b,
+                                                          std::size_t i, std::size_t end) {
   const Value* const from = a;
   const Value* const stop = a + end;
   for (a += i, b += i; a != stop; ++a, ++b) {
