@@ -16,12 +16,11 @@ namespace qx::match {
 // The five on court are slots 0-4 (C, PF, SF, SG, PG); the bench starts at slot 5.
 inline constexpr int OnCourt = 5;
 
-// One of two numbers as a flag picks it, bit for bit, without a branch: where energies, minutes
-// or draws decide the flag, a branch on it is a coin toss.
-inline double picked(bool flag, double yes, double no) {
-  const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(flag);
-  return std::bit_cast<double>((std::bit_cast<std::uint64_t>(yes) & mask) |
-                               (std::bit_cast<std::uint64_t>(no) & ~mask));
+// +infinity when the flag holds, else -infinity, without a branch: std::min and std::max with
+// it keep or drop a number where energies, minutes or positions make a branch a coin toss.
+inline double infinityIf(bool flag) {
+  constexpr std::uint64_t MinusInfinity = 0xFFF0'0000'0000'0000;
+  return std::bit_cast<double>(MinusInfinity ^ (std::uint64_t{flag} << 63));
 }
 
 // Play names of NextGamePlay.

@@ -111,20 +111,20 @@ void Match::SubThisPlayerNow(const Value& player) {
   const bool lateGame =
       (period_ == Period::Fourth && app.gameMins < 7) || period_ == Period::Overtime;
   const double tiredBar = out.energy < 50 ? 30 : 4;
-  constexpr double Always = std::numeric_limits<double>::infinity();
+  const double regularAbove = lateGame ? 30 : std::numeric_limits<double>::infinity();
   std::array<double, MostCandidates> bar;
-  // Picked, not branched on: energies, minutes and positions make those branches coin tosses.
+  // No branch on energies, minutes and positions, which make them coin tosses: a bar that a
+  // test does not set is dropped by a minimum or maximum with an infinity. Neither the tired
+  // bar nor the highest of it and the planned minutes is ever NaN.
   for (int k = 0; k < count; ++k) {
     const Hot& c = *found[static_cast<std::size_t>(k)].hot;
     const double minutes = c.plannedMins;
     // The tired bar on a tie, and for minutes that are no number, as the test keeps it.
     double fresh = std::max(tiredBar, minutes);
     const bool samePosition = (c.position == out.position) & (c.position != NoPosition);
-    const double samePositionBar = minutes * 1.5;
-    fresh = picked(samePosition & (samePositionBar > fresh), samePositionBar, fresh);
-    const bool regular = (minutes > 30) & lateGame;
+    fresh = std::max(fresh, std::min(minutes * 1.5, infinityIf(samePosition)));
     bar[static_cast<std::size_t>(k)] =
-        picked(regular, Always, picked(c.energy > 90, fresh, -Always));
+        std::max(std::min(fresh, infinityIf(c.energy > 90)), infinityIf(minutes > regularAbove));
   }
   // The five rounds as one run of draws, each candidate in turn.
   int chosen = -1;
