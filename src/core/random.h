@@ -16,13 +16,15 @@ class Random {
   // A uniform real in [0, 1); a scripted real when the test queued one. Inline: a match
   // draws some ten thousand of them.
   double next() {
-    if (scripting_) return nextScripted();
+    if (scripting_) [[unlikely]]
+      return nextScripted();
     assert(!inRun_ && "a run of draws is under way");
     return step(s_[0], s_[1], s_[2], s_[3]) * 0x1.0p-53;
   }
   // R(n): the integer part of next() times n, 0 to n - 1.
   int R(int n) {
-    if (scripting_) return static_cast<int>(nextScripted() * n);
+    if (scripting_) [[unlikely]]
+      return static_cast<int>(nextScripted() * n);
     assert(!inRun_ && "a run of draws is under way");
     return scaled(step(s_[0], s_[1], s_[2], s_[3]), n);
   }
@@ -67,20 +69,30 @@ class Random {
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
+    // Only tests script reals: the draws lay out straight, and the scripted path goes to the
+    // cold code, out of the way of the instruction cache.
     double next() {
-      if (!scripted_) return step(s0_, s1_, s2_, s3_) * 0x1.0p-53;
+      if (!scripted_) [[likely]]
+        return step(s0_, s1_, s2_, s3_) * 0x1.0p-53;
       // A scripted run writes nothing back: forgetting its words spares the registers they
       // would need across the call.
       s0_ = s1_ = s2_ = s3_ = 0;
-      return source_.next();
+      return scriptedNext(source_);
     }
     int R(int n) {
-      if (!scripted_) return scaled(step(s0_, s1_, s2_, s3_), n);
+      if (!scripted_) [[likely]]
+        return scaled(step(s0_, s1_, s2_, s3_), n);
       s0_ = s1_ = s2_ = s3_ = 0;
-      return source_.R(n);
+      return scriptedR(source_, n);
     }
 
    private:
+    [[gnu::noinline]] static double scriptedNext(Random& source) {
+      return source.next();
+    }
+    [[gnu::noinline]] static int scriptedR(Random& source, int n) {
+      return source.R(n);
+    }
     Random& source_;
     const bool scripted_;
     std::uint64_t s0_, s1_, s2_, s3_;
@@ -111,7 +123,7 @@ class Random {
     return static_cast<int>(bits * (n * 0x1.0p-53));
   }
   // It cannot throw, so a run of draws leaves no clean-up path that would keep it in memory.
-  double nextScripted() noexcept;
+  [[gnu::cold]] double nextScripted() noexcept;
   std::uint64_t s_[4];
   std::deque<double> scripted_;
   // Whether scripted_ holds a real: one flag for the draw to test instead of the queue's ends.
