@@ -118,21 +118,18 @@ void StreakAfterShot(Value& player, ShotKind kind, bool made) {
   Value& streakCell = at(player, inside ? PlayerInsideStreak : PlayerOutsideStreak);
   double streak = counterValue(streakCell);
   double bonus = counterValue(bonusCell);
-  // Each step picks between two values instead of branching: the streaks of a game go up
-  // and down at random, which no branch predictor follows.
   if (made) {
     streak = streak <= 0 ? 1 : streak + 1;
     // A three gets hot one make sooner, and its top bonus jumps past 200 to 250.
     const double warm = inside ? 3 : 2;
-    const double top = inside ? 200 : 250;
-    bonus = (streak == warm) & (bonus < 0) ? 0 : bonus;
-    bonus = streak >= warm + 1 ? bonus + 50 : bonus;
-    bonus = bonus >= 200 ? top : bonus;
+    if (streak == warm && bonus < 0) bonus = 0;
+    if (streak >= warm + 1) bonus += 50;
+    if (bonus >= 200) bonus = inside ? 200 : 250;
   } else {
     streak = streak > 0 ? -1 : streak - 1;
-    bonus = (streak == -3) & (bonus > 0) ? 0 : bonus;
-    bonus = streak <= -5 ? bonus - 50 : bonus;
-    bonus = bonus <= -200 ? -200 : bonus;
+    if (streak == -3 && bonus > 0) bonus = 0;
+    if (streak <= -5) bonus -= 50;
+    if (bonus <= -200) bonus = -200;
   }
   streakCell = streak;
   // Most shots leave the bonus as it was; a cell already holding its exact number stays.
