@@ -42,8 +42,12 @@ Value EmptyRosters();
 inline std::optional<int> rosterIdOf(const Value& element) {
   if (!element.isNumber()) return std::nullopt;
   const double n = element.num();
-  if (!(n >= 0) || n != std::floor(n) || n > 2147483647.0) return std::nullopt;
-  return static_cast<int>(n);
+  if (!(n >= 0) || n > 2147483647.0) return std::nullopt;
+  // Within those bounds the cast cuts the fraction off, so a fraction fails the test back (a
+  // walk over every roster of the league after each of the user's games calls no floor).
+  const int id = static_cast<int>(n);
+  if (id != n) return std::nullopt;
+  return id;
 }
 // The player ids of a roster (or any list of ids) in order. Every walk over a roster goes
 // through here: the placeholder and anything below 0 or not a whole number is skipped.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "model/league.h"
@@ -64,9 +65,11 @@ TEST(Roster, RemovalClosesTheGapAndAnAbsentIdChangesNothing) {
 
 TEST(Roster, TheWalkSkipsEverythingButPlayerIds) {
   // Stored lists are outside input: a walk hands out whole numbers of 0 or more only.
-  const Value roster = Value{3, -1, 0, -2, 4.5, "7", Value(), Value{1}, true, 11};
-  EXPECT_EQ(rosterIds(roster), (std::vector<int>{3, 0, 11}));
-  EXPECT_EQ(rosterCount(roster), 3);
+  const Value roster =
+      Value{3,  -1,           0,        -2,           4.5,   "7",  Value(),      Value{1},    true,
+            11, std::nan(""), HUGE_VAL, 2147483648.0, 1e300, -0.0, 2147483646.5, 2147483647.0};
+  EXPECT_EQ(rosterIds(roster), (std::vector<int>{3, 0, 11, 0, 2147483647}));
+  EXPECT_EQ(rosterCount(roster), 5);
   EXPECT_TRUE(rosterIds(Value()).empty());
   EXPECT_TRUE(rosterIsEmpty(Value()));
 }

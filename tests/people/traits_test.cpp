@@ -103,6 +103,20 @@ TEST_F(Traits, SixCountedTraitsRollNothingButHallOfFameStillComes) {
   EXPECT_EQ(num(id, PlayerNewTraits), 2);
 }
 
+// Five counted traits leave room for one gain: the rolls after it draw nothing.
+TEST_F(Traits, TheSixthTraitGainedEndsTheRolls) {
+  // Low personality, morale and energy: eleven rolls may be drawn, Cracky and Coach Choker first.
+  const int id = AddWith(Other, 50, 10, 10, 10);
+  for (int trait : {PlayerTraitDaddysBoy, PlayerTraitExplosive, PlayerTraitInternationalHero,
+                    PlayerTraitGoodLooking, PlayerTraitShowPony})
+    put(player(id), trait, 1);
+  Step(id, {Miss, Gain});
+  EXPECT_FALSE(Active(id, PlayerTraitCracky));
+  EXPECT_TRUE(Active(id, PlayerTraitCoachChoker));
+  EXPECT_FALSE(Active(id, PlayerTraitJerk));
+  EXPECT_EQ(num(id, PlayerActiveTraits), 6);
+}
+
 TEST_F(Traits, HallOfFameTakesMoreThan12AwardEntries) {
   for (int entries : {12, 13}) {
     SCOPED_TRACE(entries);
