@@ -31,6 +31,20 @@ TEST(StoreWorkers, RunEveryElementOnceOnTheirOwnThreads) {
   }
 }
 
+// Jobs so short that workers often wake after theirs is over: none of them runs an element of
+// a job it did not wake for, nor an element twice.
+TEST(StoreWorkers, ShortJobsOneAfterAnotherRunEachElementOnce) {
+  Workers workers(4);
+  for (int job = 0; job < 2000; ++job) {
+    const std::size_t count = 2 + static_cast<std::size_t>(job % 5);
+    std::vector<std::atomic<int>> runs(count);
+    workers.forRanges(count, 1, [&](std::size_t begin, std::size_t end, std::size_t) {
+      for (std::size_t i = begin; i < end; ++i) ++runs[i];
+    });
+    for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i], 1) << "job " << job << ", " << i;
+  }
+}
+
 TEST(StoreWorkers, HandARangesFailureToTheCaller) {
   Workers workers(4);
   const auto failAt = [&](std::size_t bad) {

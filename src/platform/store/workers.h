@@ -35,7 +35,12 @@ class Workers {
 
  private:
   void serve(std::size_t thread, std::uint64_t seen);
-  void take(std::size_t thread);
+  // Runs ranges of job `job` while any is left; a thread that comes after the job is over takes
+  // nothing of it nor of a later one.
+  void take(std::size_t thread, std::uint64_t job, const RangeWork* work, std::size_t count,
+            std::size_t grain);
+  // Counts ranges as done; the caller is told when the last is.
+  void finish(std::size_t ranges);
 
   const std::size_t threads_;
   std::vector<std::thread> pool_;
@@ -45,10 +50,13 @@ class Workers {
   std::uint64_t job_ = 0;
   const RangeWork* work_ = nullptr;
   std::size_t count_ = 0, grain_ = 1;
-  std::size_t busy_ = 0;  // workers not done with the job yet
   bool stop_ = false;
   std::exception_ptr failure_;
-  std::atomic<std::size_t> next_{0};  // the first element of the next range nobody took
+  // The job (high half) and the first element of the next range nobody took (low half), in one
+  // word: a range is taken only while the word still names the job it belongs to, so a worker
+  // that wakes late finds nothing, and the caller never waits for one that has not woken.
+  std::atomic<std::uint64_t> next_{0};
+  std::atomic<std::size_t> left_{0};  // ranges of the job not done yet
 };
 
 }  // namespace qx::store
