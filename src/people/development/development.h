@@ -2,9 +2,7 @@
 // and the user's staff.
 #pragma once
 #include <algorithm>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 
 #include "app/franchise_app.h"
 #include "model/coach_record.h"
@@ -32,14 +30,6 @@ inline double meter(const Value& record, int column) {
 }
 inline double clamp(double v, double low, double high) {
   return v < low ? low : v > high ? high : v;
-}
-
-// One of two values computed beforehand, picked without a branch: for a condition that is a
-// toss-up from one call to the next, where a mispredicted branch costs more than the other value.
-inline double PickWithoutBranch(bool condition, double ifTrue, double ifFalse) {
-  const std::uint64_t mask = -static_cast<std::uint64_t>(condition);
-  return std::bit_cast<double>((std::bit_cast<std::uint64_t>(ifTrue) & mask) |
-                               (std::bit_cast<std::uint64_t>(ifFalse) & ~mask));
 }
 
 // The record of players at that index, or nullptr when the index names none.

@@ -201,11 +201,10 @@ double LevelOf(const Value& p, int trainingColumn) {
   const double r =
       c + (u - 50) + 10 * in.form + 2 * (24 - in.age) + 8 * (level - 3) + in.P + in.modifierTerm;
   double s = r / 9 / in.G;
-  // Near the ends of the scale the step is damped. Whether a skill lies there is a toss-up
-  // from one step to the next, so both dampings are computed and the one that applies taken.
-  const double low = s / 30 * last;
-  const double high = s / last * (110 - last);
-  s = PickWithoutBranch(last < 30, low, PickWithoutBranch(last > 70, high, s));
+  if (last < 30)
+    s = s / 30 * last;
+  else if (last > 70)
+    s = s / last * (110 - last);
   // A skill that suits the position has the divisor 1, which changes no bit.
   s /= (*in.divisors)[skill];
   // A record missing an input holds the skill where it is, so every history keeps its length.
