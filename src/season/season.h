@@ -106,9 +106,6 @@ class Season {
   // The record book and the player's career highs from his game block.
   void CheckRecords(int player);
   void CheckPlayoffRecords(int player);
-  // The same from the game block as the booking has just read it.
-  void CheckRecords(int player, const model::GameBox& box);
-  void CheckPlayoffRecords(int player, const model::GameBox& box);
   // The awards screen after the regular season's last game; its Next seeds the playoffs.
   void EOYAwards();
   void FncPlayoffSchedule();

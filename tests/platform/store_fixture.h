@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <bit>
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -75,6 +77,25 @@ inline ::testing::AssertionResult SameBits(const Value& a, const Value& b) {
       break;
   }
   return ::testing::AssertionSuccess();
+}
+
+// A league record of 48 cells: a name, a position, numbers, a flag, a career list, and `forms`
+// form histories of `games` entries each from cell `firstForm`, one step of form a game.
+inline Value FormRecord(int id, int games, std::size_t firstForm, std::size_t forms) {
+  Value p = Value::listOf(48);
+  p[0] = "First" + std::to_string(id);
+  p[1] = "SF";
+  p[2] = id;
+  p[3] = 61.75 + id;
+  p[4] = id % 2 == 0;
+  p[5] = Value{Value{2014, 10.5}, Value{2015, 11.25}};
+  for (std::size_t c = firstForm; c < firstForm + forms; ++c) {
+    double rating = 50 + id % 40 + static_cast<double>(c) / 3;
+    Value history = Value::emptyList();
+    for (int g = 0; g < games; ++g) history.push(rating += std::sin(g * 1.3 + id) * 0.011);
+    p[c] = history;
+  }
+  return p;
 }
 
 }  // namespace qx

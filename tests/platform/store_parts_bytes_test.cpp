@@ -20,20 +20,7 @@ namespace {
 constexpr std::size_t kForm = 40;  // the first of four form histories
 
 Value Record(int id, int games) {
-  Value p = Value::listOf(48);
-  p[0] = "First" + std::to_string(id);
-  p[1] = "PG";
-  p[2] = id;
-  p[3] = 61.75 + id;
-  p[4] = true;
-  p[5] = Value{Value{2014, 10.5}, Value{2015, 11.25}};
-  for (std::size_t c = kForm; c < kForm + 4; ++c) {
-    double rating = 50 + id + static_cast<double>(c) / 3;
-    Value history = Value::emptyList();
-    for (int g = 0; g < games; ++g) history.push(rating += std::sin(g * 1.3 + id) * 0.011);
-    p[c] = history;
-  }
-  return p;
+  return FormRecord(id, games, kForm, 4);
 }
 
 Value League(int games) {

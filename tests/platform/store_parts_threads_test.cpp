@@ -22,20 +22,7 @@ constexpr std::size_t kForms = 14;
 constexpr int kLeague = 460;
 
 Value Record(int id, int games) {
-  Value p = Value::listOf(48);
-  p[0] = "First" + std::to_string(id);
-  p[1] = "SF";
-  p[2] = id;
-  p[3] = 61.75 + id;
-  p[4] = id % 2 == 0;
-  p[5] = Value{Value{2014, 10.5}, Value{2015, 11.25}};
-  for (std::size_t c = kForm; c < kForm + kForms; ++c) {
-    double rating = 50 + id % 40 + static_cast<double>(c) / 3;
-    Value history = Value::emptyList();
-    for (int g = 0; g < games; ++g) history.push(rating += std::sin(g * 1.3 + id) * 0.011);
-    p[c] = history;
-  }
-  return p;
+  return FormRecord(id, games, kForm, kForms);
 }
 
 Value League() {

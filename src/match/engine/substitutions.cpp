@@ -3,9 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <limits>
-#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>

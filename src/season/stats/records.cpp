@@ -51,19 +51,13 @@ void GameRecordCheck::Check(int player, const model::GameBox& box) {
 }
 
 void Season::CheckRecords(int player) {
-  CheckRecords(player, model::GameBoxOf(app.players.at(static_cast<std::size_t>(player))));
+  GameRecordCheck(app, false)
+      .Check(player, model::GameBoxOf(app.players.at(static_cast<std::size_t>(player))));
 }
 
 void Season::CheckPlayoffRecords(int player) {
-  CheckPlayoffRecords(player, model::GameBoxOf(app.players.at(static_cast<std::size_t>(player))));
-}
-
-void Season::CheckRecords(int player, const model::GameBox& box) {
-  GameRecordCheck(app, false).Check(player, box);
-}
-
-void Season::CheckPlayoffRecords(int player, const model::GameBox& box) {
-  GameRecordCheck(app, true).Check(player, box);
+  GameRecordCheck(app, true).Check(
+      player, model::GameBoxOf(app.players.at(static_cast<std::size_t>(player))));
 }
 
 }  // namespace qx::season
