@@ -87,6 +87,11 @@ constexpr int UserTeam = 0;
 // Form histories grow by one entry a game; the players are seeded again after this many runs,
 // about a season of games each.
 constexpr int SeedAgainAfter = 10;
+// Injuries run down only on the user's match days, which this run leaves out: an 80-game
+// season has one of them for every fourteen games between computer clubs. Without them every
+// injury would last for ever, and after a few runs most of the league would sit injured, a
+// league no season reaches, whose benches turn every substitution into a long search.
+constexpr int ComputerGamesPerUsersMatchDay = 14;
 
 // The new 80-game season's schedule without the user's rows.
 std::unique_ptr<HeadlessGame> ComputerSeason(Value& rows) {
@@ -116,6 +121,8 @@ void BM_ComputerGamesThroughTheRun(benchmark::State& state) {
     app.Schedule = Value::emptyList();
     for (int k = 0; k < games; ++k) app.Schedule.push(rows.at(static_cast<std::size_t>(k)));
     if (++runs % SeedAgainAfter == 0) app.people.SetAllPlayersFormStats();
+    for (int k = 0; k < games / ComputerGamesPerUsersMatchDay; ++k)
+      app.people.ProgressAllInjuries();
     app.GameVariables[gv::NextGameIndex] = 0;
     app.GameVariables[gv::SimulationTarget] = games;
     app.GameVariables[gv::SimulationMode] = gv::simulation_mode::SimAll;
