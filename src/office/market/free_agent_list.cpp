@@ -60,8 +60,9 @@ void Office::ViewFreeAgentList() {
 
   display::Element& panel = *app.SplashPage2;
   // The title stands where the off-season's task bar does: only the season shows it.
-  panel.child("FreeAgents/Title").visible = inSeason;
-  panel.child("FreeAgents/Hint").visible = inSeason;
+  for (const char* header :
+       {"FreeAgents/Band", "FreeAgents/BandEdge", "FreeAgents/Title", "FreeAgents/Hint"})
+    panel.child(header).visible = inSeason;
   showMarketPage("FreeAgents");
   // After each tab the mark lies under the tab whose page is on show.
   wirePress(panel.child("Btn1"), [this] { FncFASortBtn1(); });

@@ -8,7 +8,7 @@
 
 namespace qx::office {
 namespace {
-constexpr std::array<std::string_view, 3> kMarketPages = {"FreeAgents", "Trade", "Scout"};
+constexpr std::array<std::string_view, 4> kMarketPages = {"FreeAgents", "Trade", "Class", "Scout"};
 }  // namespace
 
 void Office::showMarketPage(std::string_view page) {
@@ -20,7 +20,7 @@ void Office::showMarketPage(std::string_view page) {
 void Office::markMarketTab() {
   display::Element* panel = app.SplashPage2.get();
   if (!panel || !app.stage.contains(panel)) return;
-  // The draft class shows none of the three pages.
+  // The draft class shows its title band in the season, else no page.
   int tab = 3;
   if (panel->child("FreeAgents").visible) tab = 1;
   if (panel->child("Trade").visible) tab = 2;
@@ -37,7 +37,8 @@ void Office::FncFASortBtn1() {
 void Office::FncFASortBtn3() {
   app.shell.ClearDisplayArrays();
   app.draft.LeaveWorldMap();
-  showMarketPage("");
+  // The class's title band stands where the off-season's task bar does: only the season shows it.
+  showMarketPage(StageIs(gv::season_stage::RegularSeason) ? "Class" : "");
   if (app.MGImage) app.MGImage->visible = false;
   app.draft.TradeDraftScoutingDispRookies();
 }

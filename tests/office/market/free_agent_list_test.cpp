@@ -97,6 +97,9 @@ TEST_F(FreeAgentList, TheTabsSwitchThePanelAndBackLeadsToTheHub) {
   game.tap("SplashPage2/Btn3");
   EXPECT_FALSE(game.element("SplashPage2/Scout").visible);
   EXPECT_FALSE(game.element("SplashPage2/FreeAgents").visible);
+  // The class's own title band covers the rows scrolled past the top.
+  EXPECT_TRUE(game.element("SplashPage2/Class").visible);
+  EXPECT_EQ(text("SplashPage2/Class/Title"), "Draft Class");
   EXPECT_EQ(var(gv::ScreenMode).text(), "InSeasonScouting");
   // The tabs stay in front of the menu laid again.
   EXPECT_EQ(app.stage.root().children().back().get(), app.SplashPage2.get());
@@ -122,7 +125,13 @@ TEST_F(FreeAgentList, InTheOffSeasonBackNeverLeadsToTheHub) {
   app.office.FreeAgency();
   EXPECT_EQ(game.textOf("FGImage/Task"), "Free Agency, Week 2");
   EXPECT_TRUE(onStage("MainMenuPreseason"));
+  // The task bar stands where the season's title band does.
   EXPECT_FALSE(game.element("SplashPage2/FreeAgents/Title").visible);
+  EXPECT_FALSE(game.element("SplashPage2/FreeAgents/Band").visible);
+  game.tap("SplashPage2/Btn3");
+  EXPECT_FALSE(game.element("SplashPage2/Class").visible);
+  EXPECT_EQ(game.textOf("FGImage/Task"), "Free Agency, Week 2");
+  game.tap("SplashPage2/Btn1");
   app.PositionSorter = "C";
   game.tap("SplashPage2/Btn5");
   EXPECT_FALSE(onStage("HeaderDisplay"));
