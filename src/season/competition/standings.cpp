@@ -90,6 +90,7 @@ void Season::DisplayStandings() {
   app.ClearLLS();
   PlayoffStandings(ConferenceOnShow);
   LStandings();
+  app.BGImage->child("NoGames").visible = app.ArrayDisp1.empty();
 }
 
 void Season::LStandings() {

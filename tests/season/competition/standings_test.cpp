@@ -53,6 +53,7 @@ TEST_F(Standings, TheScreenNumbersTheRankedTeamsAndLightsTheUsersRow) {
   EXPECT_EQ(text("Background3/Conference"), "Eastern Conference");
   EXPECT_EQ(var(gv::ScreenMode).text(), "Standings");
   ASSERT_EQ(rows(), 5u);
+  EXPECT_FALSE(shown("Background3/NoGames"));
   EXPECT_EQ(shownTeams(), (std::vector<int>{0, 16, 2, kUser, 5}));
   struct Row {
     const char *seed, *wins, *loss, *perc;
@@ -100,6 +101,8 @@ TEST_F(Standings, NextShowsTheWestAndBackAndTheHubReopensOnTheEast) {
 TEST_F(Standings, BeforeTheFirstGameOnlyTheFrameIsShown) {
   openStandings();
   EXPECT_EQ(rows(), 0u);
+  // A line says why the table is empty, until a team of the conference has played.
+  EXPECT_TRUE(shown("Background3/NoGames"));
   EXPECT_TRUE(shown("Background3/Next"));
   EXPECT_TRUE(shown("HeaderDisplay"));
   EXPECT_TRUE(shown("MainTeamMenu"));
