@@ -208,17 +208,19 @@ Status checkTeam(const Value& t, const std::string& where) {
 
 Status checkCoach(const Value& c, const std::string& where) {
   using namespace model;
-  return checkRow(c,
-                  {
-                      {Cell::Text, {CoachFirstName, CoachLastName, CoachPosition}},
-                      {Cell::Number,
-                       {CoachAge, CoachSalary, CoachContractYears, CoachValue, CoachMorale,
-                        CoachExpectation, CoachPersonality},
-                       {{CoachShotSelection, CoachDedication}}},
-                      {Cell::NumberOrUnset,
-                       {CoachOfferSalary, CoachOfferYears, CoachAuthority, CoachPotential}},
-                  },
-                  CoachFactoryLength, where);
+  return checkRow(
+      c,
+      {
+          {Cell::Text, {CoachFirstName, CoachLastName, CoachPosition}},
+          {Cell::Number,
+           {CoachAge, CoachContractYears, CoachValue, CoachMorale, CoachExpectation,
+            CoachPersonality},
+           {{CoachShotSelection, CoachDedication}}},
+          // A coach generated during play has no salary until a club hires him.
+          {Cell::NumberOrUnset,
+           {CoachSalary, CoachOfferSalary, CoachOfferYears, CoachAuthority, CoachPotential}},
+      },
+      CoachFactoryLength, where);
 }
 
 // Schedule rows: the two teams, the two scores and the attendance (0 unplayed, numbers or texts

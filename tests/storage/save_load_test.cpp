@@ -162,6 +162,22 @@ TEST(SaveAndLoad, ListsAreStoredWholeWithTheirUnsetPositions) {
   EXPECT_TRUE(sameAs(*disk.get("FreeAgents1"), Value::emptyList()));
 }
 
+TEST(SaveAndLoad, ACoachGeneratedDuringPlayIsSavedAndLoadedWithoutASalary) {
+  store::MemoryStore disk;
+  auto game = GameInSlot(disk, 2);
+  FranchiseApp& app = game->app();
+  app.people.GenerateNewCoach();
+  ASSERT_TRUE(app.Coaches.at(FixtureCoaches).at(model::CoachSalary).isUnset());
+  ASSERT_TRUE(app.saveData());
+  SlotSnapshot saved(app);
+
+  storage::SlotCard card = storage::ReadSlotCard(app, 2);
+  EXPECT_TRUE(card.readable) << card.problem;
+  PlayOn(app);
+  ASSERT_TRUE(app.loadData());
+  EXPECT_TRUE(SameSlotFields(saved, app));
+}
+
 TEST(SaveAndLoad, BracketKeysComeOnlyFromASaveAndALoadInThePlayoffs) {
   store::MemoryStore disk;
   auto game = GameInSlot(disk, 1);
