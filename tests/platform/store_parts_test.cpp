@@ -196,6 +196,29 @@ TEST(SqliteStoreInParts, ADiskThatFailsAmongTheRecordsKeepsThePreviousSave) {
   EXPECT_TRUE(SameBits(*openFile(path)->get("players1"), after));
 }
 
+// The head and the count of parts are both stored: damaged alike, they must not make a read
+// claim memory for records the file never held.
+TEST(SqliteStoreInParts, AHeadAndPartCountClaimingMoreRecordsThanStoredAreRefused) {
+  const struct {
+    const char* head;
+    const char* parts;
+  } cases[] = {{"ddffffffff", "4294967295"}, {"dd10000000", "268435456"}, {"dcffff", "65535"}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file("QX27.sqlite");
+    {
+      auto s = openFile(path);
+      s->set("players1", League(40));
+      ASSERT_TRUE(s->flush());
+    }
+    rawExec(path, std::string("UPDATE kv SET value = x'") + c.head + "', parts = " + c.parts +
+                      " WHERE key = 'players1'");
+    std::string error;
+    EXPECT_FALSE(openFile(path)->get("players1", &error)) << c.parts;
+    EXPECT_NE(error.find("missing a part"), std::string::npos) << error;
+  }
+}
+
 // Two handles on one store, each saving in turn: neither takes a part of the other's save for
 // one of its own.
 TEST_P(StoreInParts, SavesOfAnotherHandleAreNeverMixedIn) {

@@ -2,6 +2,7 @@
 // pages given back afterwards.
 #include "platform/store/sqlite_store.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace qx::store {
@@ -11,6 +12,9 @@ namespace {
 // The log is copied into the file and cut once a commit leaves it longer than this, so the file
 // and its log together stay near the size of the saves they hold.
 constexpr long long kLogBoundBytes = 512 * 1024;
+
+// More records than the game's largest list holds.
+constexpr std::size_t kPartsReservedAhead = 1 << 14;
 
 // The element count a list's head announces: fixarray, array 16 or array 32.
 std::optional<std::size_t> listHeadCount(const std::string& head) {
@@ -124,7 +128,9 @@ std::optional<Value> SqliteStore::get(const std::string& key, std::string* err) 
       return fail("key " + key + ": stored value has a head that does not match its parts");
     Value list = Value::emptyList();
     List& items = list.items();
-    items.reserve(*count);
+    // The head and the count are outside input: a list longer than this grows as its parts are
+    // read, so a damaged count claims no memory for parts the file does not hold.
+    items.reserve(std::min(*count, kPartsReservedAhead));
     sqlite::Use use(selectParts_);
     int rc = use.text(1, key).step();
     for (; rc == SQLITE_ROW; rc = use.step()) {
