@@ -120,6 +120,11 @@ void Staff::FncStaffList() {
 }
 
 void Staff::StaffTimerListener() {
+  // A tap that left the staff screen before the tick (Next into the draft, another menu
+  // button) keeps its own screen: the hire list would be drawn over it with no way back.
+  if (!app.MGImage || app.MGImage->symbol != "CoachScreen" ||
+      !app.stage.contains(app.MGImage.get()))
+    return;
   ViewUnemployedList();
 }
 

@@ -110,5 +110,32 @@ TEST_F(StaffScreen, HireStaffOpensTheListByValueOnTheTimersTickOnly) {
   EXPECT_EQ(text("CoachSortOptions/StatSort"), "Value");
 }
 
+// A club founded from the main menu walks to the draft scouting; the hire button is tapped on
+// the staff screen and, before the list's tick, Next takes the user into the draft.
+TEST(StaffScreenLeft, ATapThatLeavesTheStaffScreenBeforeTheTickKeepsTheDraftBoard) {
+  HeadlessGame game(200);
+  game.start();
+  game.tap("MainMenuImg/Btn2");
+  game.tap("MainMenuImg/MMInfo/Btn0");
+  game.tap("MainMenuImg/GameSelection/Short");
+  game.tap("MainMenuImg/Slot1");
+  game.tap("ArrayDisp1[3]");
+  game.tap("CitySelection/Accept");
+  game.advance(1000);
+  game.tap("OffSeasonTasks/Next");
+  game.tap("OffSeasonTasks/Next");
+  game.tap("MainMenuPreseason/Btn2");
+  game.tap("CoachScreen/HireStaff");
+  game.tap("OffSeasonTasks/Next");
+  game.tap("Background2/Next");
+  game.advance(50);
+  FranchiseApp& app = game.app();
+  EXPECT_EQ(app.GameVariables.at(gv::ScreenMode).text(), "TheDraft");
+  EXPECT_TRUE(game.exists("DraftHeader"));
+  EXPECT_FALSE(game.exists("CoachSortOptions"));
+  ASSERT_FALSE(app.ArrayDisp1.empty());
+  EXPECT_EQ(app.ArrayDisp1.front()->symbol, "RookiePlayerDisp");
+}
+
 }  // namespace
 }  // namespace qx::stafftest
