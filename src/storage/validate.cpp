@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/coach_record.h"
 #include "model/game_variables.h"
@@ -150,6 +151,25 @@ Status checkSchedule(const Value& schedule, std::size_t teams) {
   return Status::success();
 }
 
+// A club with a game still to play fields someone: a side without players never scores, and its
+// game would go to overtime after overtime. The computer clubs keep ten or more through the
+// season; the user's club may stand short, and its games then wait until he signs players.
+Status checkClubsCanPlay(const Value& schedule, const Value& roster, std::size_t user) {
+  std::vector<bool> fields(roster.size());
+  for (std::size_t t = 0; t < roster.size(); ++t) fields[t] = !model::rosterIsEmpty(roster[t]);
+  for (std::size_t i = 0; i < schedule.size(); ++i) {
+    const Value& row = schedule[i];
+    if (!model::ScheduleRowUnplayed(row)) continue;
+    for (int side : {model::ScheduleHomeTeam, model::ScheduleAwayTeam}) {
+      const auto team = static_cast<std::size_t>(row[side].num());
+      if (team != user && !fields[team])
+        return bad(named("Roster", team) + " holds no player for its game in Schedule row " +
+                   std::to_string(i));
+    }
+  }
+  return Status::success();
+}
+
 }  // namespace
 
 store::Status checkLeague(const Value& players, const Value& coaches, const Value& teams,
@@ -181,6 +201,8 @@ store::Status checkSlot(const model::League& r) {
   const std::size_t teams = r.TeamInfo.size();
   if (Status s = checkSchedule(r.Schedule, teams); !s) return s;
   if (Status s = checkGameVariables(r.GameVariables, teams, r.Schedule.size()); !s) return s;
+  const auto user = static_cast<std::size_t>(r.GameVariables[gv::UserTeamIndex].num());
+  if (Status s = checkClubsCanPlay(r.Schedule, r.Roster, user); !s) return s;
   if (Status s = checkPlayerRows(r.Rookies, "Rookies", teams, false); !s) return s;
   for (auto [v, name] :
        {std::pair{&r.LeagueNews, "LeagueNews"}, std::pair{&r.TeamHype, "TeamHype"}})

@@ -73,6 +73,13 @@ std::vector<StoreDamage> SlotDamages() {
       {"OfferOfTeam77", cell("players2", [](Value& v) { v[2][model::PlayerOfferTeam] = 77; })},
       {"CoachTeamPastTheTeams", cell("Coaches2", [](Value& v) { v[0][model::CoachTeam] = 30; })},
       {"RookieDraftedByTeam50", cell("Rookies2", [](Value& v) { v[0][model::PlayerTeam] = 50; })},
+      // A club with a game to play and nobody to field: the game would never end.
+      {"ComputerClubEmptiedBeforeItsGame",
+       cell("Roster2", [](Value& v) { v[5] = Value::emptyList(); })},
+      {"ComputerClubOfPlaceholdersBeforeItsGame", cell("Roster2",
+                                                       [](Value& v) {
+                                                         v[5] = Value{-1, -1};
+                                                       })},
       {"UnknownPlayoffState", cell("playoffsStarted2", [](Value& v) { v = "Semis"; })},
       // Cells of the wrong kind, and records of the wrong length.
       {"GameVariablesCutToOneCell", cell("GameVariables2", [](Value& v) { v.resize(1); })},

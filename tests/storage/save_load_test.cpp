@@ -178,6 +178,25 @@ TEST(SaveAndLoad, ACoachGeneratedDuringPlayIsSavedAndLoadedWithoutASalary) {
   EXPECT_TRUE(SameSlotFields(saved, app));
 }
 
+TEST(SaveAndLoad, AClubWithoutPlayersLoadsWhenItHasNoGameToPlayOrIsTheUsers) {
+  store::MemoryStore disk;
+  auto game = GameInSlot(disk, 2);
+  FranchiseApp& app = game->app();
+  // The user's club may stand short, waiting for him to sign players; club 0 has played all its
+  // games and has nobody left.
+  app.Roster[3] = Value::emptyList();
+  for (Value& row : app.Schedule.items())
+    if (row[model::ScheduleHomeTeam].num() == 0 || row[model::ScheduleAwayTeam].num() == 0)
+      model::ScheduleWriteResult(row, "90", "88", "15000");
+  app.Roster[0] = model::EmptyRoster();
+  ASSERT_TRUE(app.saveData());
+  SlotSnapshot saved(app);
+
+  PlayOn(app);
+  ASSERT_TRUE(app.loadData());
+  EXPECT_TRUE(SameSlotFields(saved, app));
+}
+
 TEST(SaveAndLoad, BracketKeysComeOnlyFromASaveAndALoadInThePlayoffs) {
   store::MemoryStore disk;
   auto game = GameInSlot(disk, 1);
