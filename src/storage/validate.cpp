@@ -153,7 +153,9 @@ Status checkSchedule(const Value& schedule, std::size_t teams) {
 
 // A club with a game still to play fields someone: a side without players never scores, and its
 // game would go to overtime after overtime. The computer clubs keep ten or more through the
-// season; the user's club may stand short, and its games then wait until he signs players.
+// season; the user's club may stand short, and its games then wait until he signs players. Only
+// the regular season is held to it: in the off-season the next schedule already waits, while a
+// club may lose every player whose contract ran out until the draft and free agency fill it.
 Status checkClubsCanPlay(const Value& schedule, const Value& roster, std::size_t user) {
   std::vector<bool> fields(roster.size());
   for (std::size_t t = 0; t < roster.size(); ++t) fields[t] = !model::rosterIsEmpty(roster[t]);
@@ -202,7 +204,8 @@ store::Status checkSlot(const model::League& r) {
   if (Status s = checkSchedule(r.Schedule, teams); !s) return s;
   if (Status s = checkGameVariables(r.GameVariables, teams, r.Schedule.size()); !s) return s;
   const auto user = static_cast<std::size_t>(r.GameVariables[gv::UserTeamIndex].num());
-  if (Status s = checkClubsCanPlay(r.Schedule, r.Roster, user); !s) return s;
+  if (r.GameVariables[gv::SeasonStage].text() == gv::season_stage::RegularSeason)
+    if (Status s = checkClubsCanPlay(r.Schedule, r.Roster, user); !s) return s;
   if (Status s = checkPlayerRows(r.Rookies, "Rookies", teams, false); !s) return s;
   for (auto [v, name] :
        {std::pair{&r.LeagueNews, "LeagueNews"}, std::pair{&r.TeamHype, "TeamHype"}})

@@ -197,6 +197,21 @@ TEST(SaveAndLoad, AClubWithoutPlayersLoadsWhenItHasNoGameToPlayOrIsTheUsers) {
   EXPECT_TRUE(SameSlotFields(saved, app));
 }
 
+TEST(SaveAndLoad, AComputerClubLeftWithoutPlayersInTheOffSeasonLoads) {
+  store::MemoryStore disk;
+  auto game = GameInSlot(disk, 2);
+  FranchiseApp& app = game->app();
+  // Every contract of club 5 ran out; the next season's schedule already waits.
+  app.GameVariables[gv::SeasonStage] = gv::season_stage::ExpiredPlayerContracts;
+  app.Roster[5] = model::EmptyRoster();
+  ASSERT_TRUE(app.saveData());
+  SlotSnapshot saved(app);
+
+  PlayOn(app);
+  ASSERT_TRUE(app.loadData());
+  EXPECT_TRUE(SameSlotFields(saved, app));
+}
+
 TEST(SaveAndLoad, BracketKeysComeOnlyFromASaveAndALoadInThePlayoffs) {
   store::MemoryStore disk;
   auto game = GameInSlot(disk, 1);
