@@ -1,7 +1,8 @@
 // Seasons back to back through the real screens: an existing club taken over from the main menu
 // plays each season, its playoffs and its season end, and walks the off-season with default
 // choices into the next, the league's invariants checked after every stage. A club left without
-// nine players to field starts a new game from the next seed, and the count goes on.
+// nine players to field starts a new game from the next seed, and the count goes on. After each
+// season and each off-season, what the game saved must load again.
 //
 // The test run plays two 30-game seasons. The long soak sets QX_SOAK_SEASONS, QX_SOAK_LENGTH
 // ("Short", "Med" or "Long") and QX_SOAK_SEEDS and runs Soak.SeasonsBackToBack alone
@@ -11,6 +12,7 @@
 
 #include "app/season_driver.h"
 #include "draft/whole_offseason_walk.h"
+#include "storage/read.h"
 
 namespace qx::drafttest {
 namespace {
@@ -22,6 +24,16 @@ int envNumber(const char* name, int fallback) {
 std::string envText(const char* name, std::string fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::string(v) : fallback;
+}
+
+// What the game last saved loads again: its own saves must never be refused as damaged.
+::testing::AssertionResult TheSaveLoads(FranchiseApp& app) {
+  model::League stored;
+  if (const store::Status shared = storage::readShared(app.QX27(), stored); !shared)
+    return ::testing::AssertionFailure() << "the shared keys: " << shared.message;
+  const storage::SlotRead slot = storage::readSlot(app.QX27(), 1, stored);
+  if (!slot.readable()) return ::testing::AssertionFailure() << "slot 1: " << slot.status.message;
+  return ::testing::AssertionSuccess();
 }
 
 // A new game of club 4 in slot 1 from the main menu.
@@ -59,8 +71,10 @@ TEST(Soak, SeasonsBackToBack) {
         continue;
       }
       ASSERT_TRUE(run.reached) << run.stoppedBy;
+      ASSERT_TRUE(TheSaveLoads(game->app()));
       ++played;
       WalkTheOffSeason(*game);
+      ASSERT_TRUE(TheSaveLoads(game->app()));
       ++offSeasons;
     }
   }
