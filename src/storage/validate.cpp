@@ -203,9 +203,10 @@ store::Status checkSlot(const model::League& r) {
   const std::size_t teams = r.TeamInfo.size();
   if (Status s = checkSchedule(r.Schedule, teams); !s) return s;
   if (Status s = checkGameVariables(r.GameVariables, teams, r.Schedule.size()); !s) return s;
-  const auto user = static_cast<std::size_t>(r.GameVariables[gv::UserTeamIndex].num());
-  if (r.GameVariables[gv::SeasonStage].text() == gv::season_stage::RegularSeason)
+  if (r.GameVariables[gv::SeasonStage].text() == gv::season_stage::RegularSeason) {
+    const auto user = static_cast<std::size_t>(r.GameVariables[gv::UserTeamIndex].num());
     if (Status s = checkClubsCanPlay(r.Schedule, r.Roster, user); !s) return s;
+  }
   if (Status s = checkPlayerRows(r.Rookies, "Rookies", teams, false); !s) return s;
   for (auto [v, name] :
        {std::pair{&r.LeagueNews, "LeagueNews"}, std::pair{&r.TeamHype, "TeamHype"}})

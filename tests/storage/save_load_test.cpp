@@ -47,6 +47,15 @@ void PlayOn(FranchiseApp& app) {
   app.Unemployed.push(0);
 }
 
+// Saved, played on, then loaded: the slot is accepted and gives back what was saved.
+::testing::AssertionResult LoadsBackAfterPlayingOn(FranchiseApp& app) {
+  if (!app.saveData()) return ::testing::AssertionFailure() << "the save failed";
+  SlotSnapshot saved(app);
+  PlayOn(app);
+  if (!app.loadData()) return ::testing::AssertionFailure() << "the slot was refused";
+  return SameSlotFields(saved, app);
+}
+
 TEST(SaveAndLoad, ALoadRestoresTheGameExactlyAsSaved) {
   store::MemoryStore disk;
   auto game = GameInSlot(disk, 2);
@@ -189,12 +198,7 @@ TEST(SaveAndLoad, AClubWithoutPlayersLoadsWhenItHasNoGameToPlayOrIsTheUsers) {
     if (row[model::ScheduleHomeTeam].num() == 0 || row[model::ScheduleAwayTeam].num() == 0)
       model::ScheduleWriteResult(row, "90", "88", "15000");
   app.Roster[0] = model::EmptyRoster();
-  ASSERT_TRUE(app.saveData());
-  SlotSnapshot saved(app);
-
-  PlayOn(app);
-  ASSERT_TRUE(app.loadData());
-  EXPECT_TRUE(SameSlotFields(saved, app));
+  EXPECT_TRUE(LoadsBackAfterPlayingOn(app));
 }
 
 TEST(SaveAndLoad, AComputerClubLeftWithoutPlayersInTheOffSeasonLoads) {
@@ -204,12 +208,7 @@ TEST(SaveAndLoad, AComputerClubLeftWithoutPlayersInTheOffSeasonLoads) {
   // Every contract of club 5 ran out; the next season's schedule already waits.
   app.GameVariables[gv::SeasonStage] = gv::season_stage::ExpiredPlayerContracts;
   app.Roster[5] = model::EmptyRoster();
-  ASSERT_TRUE(app.saveData());
-  SlotSnapshot saved(app);
-
-  PlayOn(app);
-  ASSERT_TRUE(app.loadData());
-  EXPECT_TRUE(SameSlotFields(saved, app));
+  EXPECT_TRUE(LoadsBackAfterPlayingOn(app));
 }
 
 TEST(SaveAndLoad, BracketKeysComeOnlyFromASaveAndALoadInThePlayoffs) {
