@@ -17,8 +17,9 @@ namespace qx::store {
 class Workers {
  public:
   // At most `most` threads in all, the caller's included, and no more than the hardware runs at
-  // once.
-  explicit Workers(std::size_t most = 4);
+  // once. Eight by default: a save after a match day walks every league player's record, and
+  // the walk, bound by reading memory, still gains from four threads to eight but not beyond.
+  explicit Workers(std::size_t most = 8);
   ~Workers();
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
