@@ -18,7 +18,7 @@ class Workers {
  public:
   // At most `most` threads in all, the caller's included, and no more than the hardware runs at
   // once. Eight by default: a save after a match day walks every league player's record, and
-  // the walk, bound by reading memory, still gains from four threads to eight but not beyond.
+  // more threads than eight no longer shorten that walk.
   explicit Workers(std::size_t most = 8);
   ~Workers();
   Workers(const Workers&) = delete;
